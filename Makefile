@@ -1,0 +1,41 @@
+# The two commands of the README. Both install what is missing first (a fast no-op on a
+# ready machine), then build with CMake.
+#   make run [ARGS='...']   builds and starts the app
+#   make test               builds and runs every test (warnings are errors)
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+ARGS ?=
+
+.PHONY: run test test-asan deps build-dev build-ci build-asan screenshots format clean
+
+deps:
+	@bash scripts/setup-deps.sh
+
+build-dev: deps
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev -j $(JOBS)
+
+build-ci: deps
+	@cmake --preset ci >/dev/null
+	@cmake --build --preset ci -j $(JOBS)
+
+build-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+
+run: build-dev
+	@./build/dev/orvanta $(ARGS)
+
+test: build-ci
+	@ctest --preset ci
+
+test-asan: build-asan
+	@ctest --preset asan
+
+screenshots: build-dev
+	@bash scripts/screenshots.sh build/dev
+
+format:
+	@clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	@rm -rf build

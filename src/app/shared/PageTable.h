@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/shared/ScrollArea.h"
+
+namespace app {
+
+struct PageImage {
+  std::string path;
+  double xOffset = 0;
+  double yOffset = 0;
+  double xScale = 1.7;
+  double yScale = 2;
+};
+
+struct PageScene {
+  std::string sceneName;
+  std::string backTarget;
+  std::vector<PageImage> images;
+  ScrollArea scrollArea;  // defaults: left 0, topPadding 100, friction 1, bounce on
+  bool fixedBottomBar = false;
+  bool chapterInterstitial = false;
+};
+
+// The page table form, one call per row:
+//   page(scene, openedBy, images, xOffset, yOffsets, scales, topPadding, bottomPadding, other)
+// `images` is a count (paths by the naming rule: scene name + n + ".png") or explicit paths;
+// `xOffset` is one value for every image or one per image.
+struct Numbered {
+  int count;
+};
+inline Numbered numbered(int n) { return Numbered{n}; }
+using ImagePaths = std::variant<Numbered, std::vector<std::string>>;
+using XOffsets = std::variant<double, std::vector<double>>;
+
+struct Scales {
+  double x = 1.7;
+  double y = 2;
+};
+
+// What a row's "other" column departs from the defaults.
+struct PageOther {
+  double left = 0;
+  bool frictionUnset = false;
+  bool bounceOff = false;
+  bool fixedBottomBar = false;
+  bool chapterInterstitial = false;
+};
+
+// The path of image n (from 1) of a page by the naming rule.
+std::string numberedImagePath(const std::string& sceneName, int n);
+
+// Builds one row. A mismatch between the number of paths, xOffsets and yOffsets is a fault in
+// the table and stops the program with a message naming the scene.
+PageScene page(const std::string& sceneName, const std::string& backTarget,
+               const std::string& openedBy, ImagePaths images, XOffsets xOffset,
+               std::vector<double> yOffsets, Scales scales, double topPadding,
+               double bottomPadding, PageOther other = {});
+
+}  // namespace app

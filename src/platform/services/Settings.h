@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+// Settings from one JSON file: an object of named values. Reading a missing or malformed
+// setting gives nullopt and writes one clear stderr line that names it (once per name). A
+// setting marked secret is never printed: messages name it but never show its value.
+class Settings {
+ public:
+  struct LoadError {
+    std::string message;
+  };
+  // Fails (message set) when the file cannot be read or is not a JSON object.
+  static std::optional<Settings> fromFile(const std::filesystem::path& file, LoadError* error);
+  static Settings fromJson(nlohmann::json object);
+
+  void markSecret(const std::string& name) { secrets_.insert(name); }
+  bool isSecret(const std::string& name) const { return secrets_.count(name) > 0; }
+  bool has(const std::string& name) const;
+
+  // A string setting; nullopt (and one stderr line) when absent or not a string.
+  std::optional<std::string> string(const std::string& name) const;
+  std::optional<double> number(const std::string& name) const;
+  std::optional<bool> boolean(const std::string& name) const;
+
+  const std::filesystem::path& source() const { return source_; }
+  // Where the complaints go; std::cerr by default (the app routes them to its console's
+  // diagnostics).
+  void setDiagnostics(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
+
+ private:
+  void complain(const std::string& name, const std::string& what) const;
+  nlohmann::json values_ = nlohmann::json::object();
+  std::set<std::string> secrets_;
+  std::filesystem::path source_;
+  mutable std::set<std::string> complained_;
+  std::function<void(const std::string&)> sink_;
+};
+
+}  // namespace platform
