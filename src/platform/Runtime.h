@@ -73,7 +73,8 @@ class Runtime {
   void addFrameListener(std::weak_ptr<FrameListener> l);
 
   // Moves virtual time forward to t: runs every loop task in due order and a frame at every
-  // 1000/60 ms boundary on the way (and at t itself when anything animates).
+  // 1000/60 ms boundary on the way (and at t itself when anything animates). Boundaries at
+  // which nothing animates are skipped: such a frame would change nothing.
   void advanceTo(Millis t);
   void advanceBy(Millis ms) { advanceTo(clock_.now() + ms); }
   // One frame now: frame listeners update. The backend draws afterwards if needsRedraw().
@@ -82,6 +83,7 @@ class Runtime {
   bool needsRedraw() const;
   void markDrawn();
   bool idle() const;  // nothing animates and no task is due before the next frame
+  bool animating() const;  // a transition, tween or scroll motion is running
 
  private:
   ScreenMetrics metrics_;

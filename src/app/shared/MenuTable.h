@@ -12,8 +12,8 @@ namespace app {
 // order. The generic MenuScreen builds and runs any of them.
 
 struct CaptionLine {
-  std::string text;                // shown exactly, blanks included
-  std::optional<double> xOffset;   // centre at 384 + xOffset; unset: the menu's rule
+  std::string text;               // shown exactly, blanks included
+  std::optional<double> xOffset;  // centre at 384 + xOffset; unset: the menu's rule
 };
 
 // Whether a locked entry's tap writes "Transaction is being proceeding" first.
@@ -31,7 +31,9 @@ struct EntryLeft {
   double value = 0;
   bool fromScreenEdge = false;
 };
-inline EntryLeft screenLeftPlus(double v) { return EntryLeft{v, true}; }
+inline EntryLeft screenLeftPlus(double v) {
+  return EntryLeft{v, true};
+}
 
 struct MenuEntry {
   std::string name;
@@ -54,8 +56,8 @@ enum class NoteStyle { onFooter, belowList };
 // including `afterEntry` and their captions.
 struct HeaderImage {
   std::string path;
-  double xFromScreenLeft = 0;   // centre x = L + this
-  double yFractionOfHeight = 0; // centre y = this * H
+  double xFromScreenLeft = 0;    // centre x = L + this
+  double yFractionOfHeight = 0;  // centre y = this * H
   double xScale = 1;
   double yScale = 1;
   std::string afterEntry;
@@ -73,7 +75,7 @@ struct MenuScene {
   std::string sceneName;
   std::optional<std::string> backTarget;  // none on the home menu
   std::vector<MenuEntry> entries;
-  std::optional<ScrollArea> scrollArea;   // none: entries stand on the screen, one handler each
+  std::optional<ScrollArea> scrollArea;  // none: entries stand on the screen, one handler each
   std::optional<PointsLabelPlacement> pointsLabel;
   std::optional<NoteStyle> notEnoughNote;
   bool mergedNotice = false;
@@ -89,6 +91,18 @@ struct MenuScene {
   // A console line written by show before the transition in, at every entry.
   std::optional<std::string> showLine;
 };
+
+// One row of the menu table form, in its column order. `caption` holds the line texts, the upper
+// line first; their xOffset is left to the menu's rule (see setCaptionOffset for the exceptions).
+// A targetScene of std::nullopt makes a heading.
+MenuEntry menuEntry(std::string name, std::vector<std::string> caption, double captionSize,
+                    EntryLeft left, double top, double width, double height,
+                    std::optional<std::string> targetScene,
+                    std::optional<LockedEntry> locked = std::nullopt);
+MenuEntry menuEntry(std::string name, std::vector<std::string> caption, double captionSize,
+                    double left, double top, double width, double height,
+                    std::optional<std::string> targetScene,
+                    std::optional<LockedEntry> locked = std::nullopt);
 
 // Sets the xOffset of every line of the named entry's caption.
 void setCaptionOffset(MenuScene& menu, const std::string& entryName, double xOffset);

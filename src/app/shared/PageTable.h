@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <variant>
@@ -33,9 +34,21 @@ struct PageScene {
 struct Numbered {
   int count;
 };
-inline Numbered numbered(int n) { return Numbered{n}; }
-using ImagePaths = std::variant<Numbered, std::vector<std::string>>;
-using XOffsets = std::variant<double, std::vector<double>>;
+inline Numbered numbered(int n) {
+  return Numbered{n};
+}
+// Wrapped so that a row can write its values bare: `numbered(4)`, `{"tips/tips.png"}`, `-10`,
+// `{-20, -25}` (a variant takes neither an int nor a braced list).
+struct ImagePaths {
+  ImagePaths(Numbered n) : value(n) {}
+  ImagePaths(std::initializer_list<std::string> paths) : value(std::vector<std::string>(paths)) {}
+  std::variant<Numbered, std::vector<std::string>> value;
+};
+struct XOffsets {
+  XOffsets(double all) : value(all) {}
+  XOffsets(std::initializer_list<double> each) : value(std::vector<double>(each)) {}
+  std::variant<double, std::vector<double>> value;
+};
 
 struct Scales {
   double x = 1.7;
@@ -58,7 +71,7 @@ std::string numberedImagePath(const std::string& sceneName, int n);
 // the table and stops the program with a message naming the scene.
 PageScene page(const std::string& sceneName, const std::string& backTarget,
                const std::string& openedBy, ImagePaths images, XOffsets xOffset,
-               std::vector<double> yOffsets, Scales scales, double topPadding,
-               double bottomPadding, PageOther other = {});
+               std::vector<double> yOffsets, Scales scales, double topPadding, double bottomPadding,
+               PageOther other = {});
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/shared/UserProfile.h"
@@ -18,6 +19,7 @@ inline constexpr const char* profileFileName = "user.json";
 //   follows at start-up).
 // - save writes the whole profile atomically; a failure leaves the profile in memory as it is
 //   and writes one stderr line (once until a save succeeds again). Callers ignore the result.
+//   An unusable file that could not be moved aside is never saved over.
 class ProfileStore {
  public:
   ProfileStore(platform::JsonStore& store, platform::Console& console)
@@ -27,13 +29,16 @@ class ProfileStore {
   bool save(const UserProfile& profile, const std::string& fileName = profileFileName);
 
   // For ProfileReload: as load, but an unusable file is left where it is (the profile in
-  // memory goes on) and reported in one stderr line.
+  // memory goes on) and reported in one stderr line. After a failed save the file is stale,
+  // so nothing is read and the profile in memory goes on.
   std::optional<UserProfile> reload(const std::string& fileName = profileFileName);
 
  private:
   platform::JsonStore& store_;
   platform::Console& console_;
   bool lastSaveFailed_ = false;
+  bool reloadReported_ = false;
+  std::set<std::string> guarded_;  // unusable files left in place: never saved over
 };
 
 }  // namespace app

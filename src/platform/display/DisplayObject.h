@@ -41,6 +41,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void setAlpha(double a);  // clamped to 0..1
   bool visible() const { return visible_; }
   void setVisible(bool v);
+  // An object that is not hit-testable, with everything in it, is still drawn but takes no
+  // touches (the scene leaving during a transition).
+  bool hitTestable() const { return hitTestable_; }
+  void setHitTestable(bool h) { hitTestable_ = h; }
 
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
@@ -64,6 +68,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // ancestor (a scroll view shows, and takes touches on, only its own rectangle). Invisible
   // objects and objects with an invisible ancestor are never hit; alpha does not matter.
   virtual bool hit(Vec2 stagePoint) const;
+  // The part of hit() that does not depend on the object's own shape: shown, hit-testable,
+  // and inside every clipping rectangle from the object itself up to the root.
+  bool visibleAndTouchable(Vec2 stagePoint) const;
   bool shownOnStage() const;  // visible here and in every ancestor, and attached to a stage
 
   // A touch handler returns true when it handles the event, which then goes no further.
@@ -90,6 +97,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   double rotation_ = 0;
   double alpha_ = 1;
   bool visible_ = true;
+  bool hitTestable_ = true;
   std::string name_;
   Group* parent_ = nullptr;
   TouchHandler touchHandler_;

@@ -12,6 +12,7 @@ namespace platform {
 class Group : public DisplayObject {
  public:
   static std::shared_ptr<Group> make() { return std::shared_ptr<Group>(new Group()); }
+  ~Group() override;  // children that outlive the group are left without a parent
 
   void insert(DisplayObjectPtr child);
   bool remove(const DisplayObject& child);

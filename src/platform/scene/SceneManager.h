@@ -39,6 +39,14 @@ class SceneManager : public FrameListener {
   SceneManager(Loop& loop, Group& stageScenes, TouchDispatcher& input);
   ~SceneManager() override;
 
+  // Slides move a view by the real screen's width in content units (W).
+  void setScreenWidth(double w) { screenWidth_ = w; }
+  // Where the line about an unknown scene goes; std::cerr until set (the runtime routes it to
+  // the console's diagnostics).
+  void setDiagnostics(std::function<void(const std::string&)> sink) {
+    diagnostics_ = std::move(sink);
+  }
+
   void registerScene(const std::string& name, Registration r);
   bool registered(const std::string& name) const;
   std::vector<std::string> names() const;  // sorted
@@ -59,6 +67,7 @@ class SceneManager : public FrameListener {
   // Called with the new scene's name when a move begins (step 3); the headless driver prints
   // these.
   void onSceneChange(std::function<void(const std::string&)> cb) { onChange_ = std::move(cb); }
+  const std::function<void(const std::string&)>& sceneChangeCallback() const { return onChange_; }
 
   void onFrame(Millis now) override;
   bool animating() const override { return transitioning(); }
@@ -95,6 +104,8 @@ class SceneManager : public FrameListener {
   std::optional<Request> waiting_;
   bool purgeOnSceneChange_ = false;
   std::function<void(const std::string&)> onChange_;
+  std::function<void(const std::string&)> diagnostics_;
+  double screenWidth_ = 768;
 };
 
 }  // namespace platform

@@ -50,9 +50,9 @@ class ScrollView : public Group, public FrameListener {
   // touch moves the content; the object gets a cancelled event and nothing more.
   void takeFocus(const TouchEvent& e);
 
-  double contentOffset() const;      // current y of the content origin below the area's top
-  double maxOffset() const;          // at rest at the top: topPadding
-  double minOffset() const;          // scrolled to the end
+  double contentOffset() const;        // current y of the content origin below the area's top
+  double maxOffset() const;            // at rest at the top: topPadding
+  double minOffset() const;            // scrolled to the end
   void scrollToOffset(double offset);  // jumps, within the range; stops any motion
   bool moving() const;
 
@@ -67,6 +67,7 @@ class ScrollView : public Group, public FrameListener {
  private:
   ScrollView(TouchDispatcher& input, Clock& clock, Options o);
   bool handleTouch(const TouchEvent& e);
+  void release(double velocity);  // the finger has let go: flick, spring back, or rest
 
   struct Impl;
   TouchDispatcher& input_;

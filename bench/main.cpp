@@ -1,0 +1,298 @@
+// Renderer and memory figures for bench/README.md. Not a test: it runs for about a minute and
+// prints a table.
+#include <SDL.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "BenchAssets.h"
+#include "HeavyPage.h"
+#include "platform/Runtime.h"
+#include "platform/backend/sdl/SdlRenderer.h"
+#include "platform/backend/sdl/SdlResources.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double frameMs = 1000.0 / 60;
+
+double msSince(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+void paceFrom(Clock::time_point frameStart) {
+  const double left = frameMs - msSince(frameStart);
+  if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+}
+
+struct Stats {
+  double median = 0;
+  double slowest = 0;
+  int over = 0;
+};
+Stats statsOf(std::vector<double> v) {
+  Stats s;
+  if (v.empty()) return s;
+  std::sort(v.begin(), v.end());
+  s.median = v[v.size() / 2];
+  s.slowest = v.back();
+  s.over = static_cast<int>(std::count_if(v.begin(), v.end(), [](double x) { return x > frameMs; }));
+  return s;
+}
+
+class NullUrls : public platform::UrlOpener {
+ public:
+  void open(const std::string&) override {}
+};
+class NullAds : public platform::AdService {
+ public:
+  std::shared_ptr<platform::AdClient> init(const std::string&, Listener) override { return nullptr; }
+};
+class NullRewarded : public platform::RewardedVideoService {
+ public:
+  void init(const std::string&, bool, Listener) override {}
+  void load() override {}
+  void show() override {}
+};
+
+struct World {
+  World(const std::filesystem::path& assets, int w, int h)
+      : metrics(platform::ScreenMetrics::forPixels(w, h)),
+        resources(assets, metrics.contentScale),
+        runtime(metrics, platform::Services{resources, console, store, settings, urls, ads, rewarded}) {}
+  platform::ScreenMetrics metrics;
+  platform::sdl::SdlResources resources;
+  std::ostringstream out, err;
+  platform::Console console{out, err};
+  platform::JsonStore store{std::filesystem::temp_directory_path() / "orvanta-bench-store"};
+  platform::Settings settings;
+  NullUrls urls;
+  NullAds ads;
+  NullRewarded rewarded;
+  platform::Runtime runtime;
+};
+
+struct Target {
+  Target(int w, int h) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+  }
+  ~Target() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+};
+
+double clearFloor(Target& t) {
+  std::vector<double> v;
+  for (int i = 0; i < 200; ++i) {
+    const auto s = Clock::now();
+    SDL_SetRenderDrawColor(t.renderer, static_cast<Uint8>(i), 0, 0, 255);
+    SDL_RenderClear(t.renderer);
+    v.push_back(msSince(s));
+  }
+  return statsOf(v).median;
+}
+
+// Draws until nothing is waiting to be decoded.
+void warm(platform::sdl::SdlRenderer& r, platform::Group& stage) {
+  for (int i = 0; i < 120; ++i) {
+    const auto s = Clock::now();
+    r.draw(stage);
+    paceFrom(s);
+  }
+}
+
+Stats scrolling(const std::filesystem::path& assets, int w, int h) {
+  World world(assets, w, h);
+  Target target(w, h);
+  auto view = bench::buildHeavyPage(world.runtime, world.runtime.sceneLayer(), 12, 0);
+  platform::sdl::SdlRenderer r(target.renderer, world.resources, world.metrics);
+  warm(r, world.runtime.stage());
+  std::vector<double> frames;
+  // 40 units a frame (2400 a second, a brisk flick) for 10 s: through about 3.5 images.
+  for (int i = 0; i < 600; ++i) {
+    const auto s = Clock::now();
+    view->scrollToOffset(-40.0 * i);
+    r.draw(world.runtime.stage());
+    frames.push_back(msSince(s));
+    paceFrom(s);
+  }
+  return statsOf(frames);
+}
+
+class PageScene : public platform::Scene {
+ public:
+  explicit PageScene(platform::Runtime& rt) : rt_(rt) {}
+  void create() override { bench::buildHeavyPage(rt_, view(), 12, 100); }
+
+ private:
+  platform::Runtime& rt_;
+};
+
+class MenuScene : public platform::Scene {
+ public:
+  explicit MenuScene(platform::Runtime& rt) : rt_(rt) {}
+  void create() override {
+    auto r = rt_.display().newRect(768, 1024);
+    r->setAnchor(0, 0);
+    r->setFill({0.9, 0.9, 0.8, 1});
+    r->setTouchHandler([this](const platform::TouchEvent& e) {
+      if (e.phase == platform::TouchPhase::ended) {
+        rt_.scenes().gotoScene("page", platform::Effect::slideLeft, 500);
+      }
+      return true;
+    });
+    view().insert(r);
+  }
+
+ private:
+  platform::Runtime& rt_;
+};
+
+struct TapFigures {
+  double tapToFirstFrame = 0;
+  Stats transition;
+};
+
+TapFigures tapToTransition(const std::filesystem::path& assets, int w, int h) {
+  World world(assets, w, h);
+  Target target(w, h);
+  auto& rt = world.runtime;
+  rt.scenes().registerScene("menu", {{}, [&] { return std::make_unique<MenuScene>(rt); }});
+  rt.scenes().registerScene("page", {{}, [&] { return std::make_unique<PageScene>(rt); }});
+  rt.scenes().gotoScene("menu", platform::Effect::fade, 0);
+  platform::sdl::SdlRenderer r(target.renderer, world.resources, world.metrics);
+  rt.advanceBy(frameMs);
+  warm(r, rt.stage());
+  TapFigures out;
+  const auto tap = Clock::now();
+  rt.input().touchBegan(0, {384, 512});
+  rt.input().touchEnded(0, {384, 512});
+  rt.loop().runDue();
+  rt.advanceBy(frameMs);
+  r.draw(rt.stage());
+  out.tapToFirstFrame = msSince(tap);
+  std::vector<double> frames;
+  for (int i = 0; i < 40; ++i) {
+    const auto s = Clock::now();
+    rt.advanceBy(frameMs);
+    r.draw(rt.stage());
+    frames.push_back(msSince(s));
+    paceFrom(s);
+  }
+  out.transition = statsOf(frames);
+  return out;
+}
+
+class ImagesScene : public platform::Scene {
+ public:
+  ImagesScene(platform::Runtime& rt, int first, int count) : rt_(rt), first_(first), count_(count) {}
+  void create() override {
+    platform::ScrollView::Options o;
+    o.top = 100;
+    o.height = 824;
+    auto view = rt_.display().newScrollView(o);
+    this->view().insert(view);
+    for (int i = 0; i < count_; ++i) {
+      auto img = rt_.display().newImageRect(bench::pageName(first_ + i), 765, 6900);
+      img->setAnchor(0, 0);
+      img->setPosition(1.5, 6900.0 * i);
+      view->insert(img);
+    }
+  }
+
+ private:
+  platform::Runtime& rt_;
+  int first_;
+  int count_;
+};
+
+std::string sceneName(int i) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "s%d", i);
+  return buf;
+}
+
+// 191 scenes holding 403 images in all, entered one after another; with `draw`, every frame
+// is drawn (each image decoded as soon as it shows), else the run is headless.
+void manyScenes(const std::filesystem::path& assets, bool draw) {
+  World world(assets, 768, 1024);
+  auto& rt = world.runtime;
+  int image = 0;
+  for (int s = 0; s < 191; ++s) {
+    const int count = s < 21 ? 3 : 2;
+    rt.scenes().registerScene(sceneName(s), {{}, [&rt, image, count] {
+                                return std::make_unique<ImagesScene>(rt, image, count);
+                              }});
+    image += count;
+  }
+  std::unique_ptr<Target> target;
+  std::unique_ptr<platform::sdl::SdlRenderer> r;
+  if (draw) {
+    target = std::make_unique<Target>(768, 1024);
+    platform::sdl::SdlRenderer::Options o;
+    o.decodeInBackground = false;
+    r = std::make_unique<platform::sdl::SdlRenderer>(target->renderer, world.resources, world.metrics, o);
+  }
+  for (int s = 0; s < 191; ++s) {
+    rt.scenes().gotoScene(sceneName(s), platform::Effect::fade, 500);
+    for (int f = 0; f < 36; ++f) {
+      rt.advanceBy(frameMs);
+      if (r) r->draw(rt.stage());
+    }
+  }
+}
+
+double peakMegabytesOf(void (*fn)(const std::filesystem::path&, bool), const std::filesystem::path& a,
+                       bool draw) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    fn(a, draw);
+    _exit(0);
+  }
+  int status = 0;
+  rusage use{};
+  wait4(pid, &status, 0, &use);
+  return static_cast<double>(use.ru_maxrss) / 1024.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path assets =
+      argc > 1 ? std::filesystem::path(argv[1])
+               : std::filesystem::temp_directory_path() / "orvanta-bench-assets";
+  std::filesystem::create_directories(assets);
+  bench::linkPageImages(assets, 403);
+  bench::writeButtonImages(assets);
+  std::printf("cores: %u\n\n", std::thread::hardware_concurrency());
+  std::printf("| screen | clear (floor) | scroll median | scroll slowest | frames > 16.7 ms | tap to first frame | transition slowest |\n");
+  std::printf("|---|---|---|---|---|---|---|\n");
+  for (auto [w, h] : {std::pair{768, 1024}, std::pair{1536, 2048}}) {
+    double floor = 0;
+    {
+      Target t(w, h);
+      floor = clearFloor(t);
+    }
+    const Stats s = scrolling(assets, w, h);
+    const TapFigures tap = tapToTransition(assets, w, h);
+    std::printf("| %dx%d | %.2f ms | %.2f ms | %.2f ms | %d of 600 | %.1f ms | %.2f ms |\n", w, h, floor,
+                s.median, s.slowest, s.over, tap.tapToFirstFrame, tap.transition.slowest);
+    std::fflush(stdout);
+  }
+  std::printf("\npeak memory, 191 scenes / 403 images: headless %.0f MB, drawing every frame %.0f MB\n",
+              peakMegabytesOf(manyScenes, assets, false), peakMegabytesOf(manyScenes, assets, true));
+  return 0;
+}

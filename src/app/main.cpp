@@ -1,0 +1,237 @@
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "app/SceneCatalogue.h"
+#include "app/config/DefaultPaths.h"
+#include "app/config/SettingsReader.h"
+#include "app/main/AssetCheck.h"
+#include "app/main/Startup.h"
+#include "platform/Runtime.h"
+#include "platform/backend/headless/Driver.h"
+#include "platform/backend/sdl/SdlResources.h"
+#include "platform/backend/sdl/SdlUrlOpener.h"
+#include "platform/backend/sdl/SdlWindow.h"
+#include "platform/services/LocalAdService.h"
+#include "platform/services/LocalRewardedVideoService.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* usage =
+    "usage: orvanta [options]\n"
+    "  --headless          run without a window, driven by a script\n"
+    "  --script FILE       the headless script (default: standard input)\n"
+    "  --screen WxH        the real screen's size in pixels (e.g. 1080x1920)\n"
+    "  --data-dir DIR      where user.json lives (default: the user's data directory)\n"
+    "  --settings FILE     the settings file (default: config/settings.json)\n"
+    "  --assets DIR        the asset directory (default: the demo content pack)\n"
+    "  --catalogue         print every scene as JSON and exit\n"
+    "  --check-assets DIR  list the images the scenes use that DIR lacks; exit 1 if any\n"
+    "  --help              show this text\n";
+
+struct Options {
+  bool headless = false;
+  bool catalogue = false;
+  bool help = false;
+  std::optional<fs::path> script;
+  std::optional<std::pair<int, int>> screen;
+  std::optional<fs::path> dataDir;
+  std::optional<fs::path> settingsFile;
+  std::optional<fs::path> assets;
+  std::optional<fs::path> checkAssets;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+std::optional<std::pair<int, int>> parseScreen(const std::string& text) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  try {
+    std::size_t used = 0;
+    const int w = std::stoi(text.substr(0, x), &used);
+    if (used != x) return std::nullopt;
+    const std::string rest = text.substr(x + 1);
+    const int h = std::stoi(rest, &used);
+    if (used != rest.size() || w <= 0 || h <= 0) return std::nullopt;
+    return std::make_pair(w, h);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+Options parseOptions(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw UsageError{arg + " needs a value"};
+      return argv[++i];
+    };
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--catalogue") {
+      o.catalogue = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--script") {
+      o.script = value();
+    } else if (arg == "--screen") {
+      const std::string text = value();
+      o.screen = parseScreen(text);
+      if (!o.screen) throw UsageError{"--screen wants WIDTHxHEIGHT in pixels, not \"" + text + "\""};
+    } else if (arg == "--data-dir") {
+      o.dataDir = value();
+    } else if (arg == "--settings") {
+      o.settingsFile = value();
+    } else if (arg == "--assets") {
+      o.assets = value();
+    } else if (arg == "--check-assets") {
+      o.checkAssets = value();
+    } else {
+      throw UsageError{"unknown option " + arg};
+    }
+  }
+  return o;
+}
+
+int checkAssets(const fs::path& dir) {
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
+    std::cerr << "orvanta: " << dir.string() << " is not a directory" << std::endl;
+    return 2;
+  }
+  const auto missing = app::missingImages(dir);
+  for (const auto& path : missing) std::cout << path << "\n";
+  std::cout.flush();
+  return missing.empty() ? 0 : 1;
+}
+
+std::optional<std::string> readScript(const Options& o) {
+  std::ostringstream text;
+  if (o.script) {
+    std::ifstream in(*o.script, std::ios::binary);
+    if (!in) {
+      std::cerr << "orvanta: cannot read the script " << o.script->string() << std::endl;
+      return std::nullopt;
+    }
+    text << in.rdbuf();
+  } else {
+    text << std::cin.rdbuf();
+  }
+  return text.str();
+}
+
+// The services and the context of one run, in the order they depend on each other.
+struct App {
+  App(const platform::ScreenMetrics& metrics, const fs::path& assets, const fs::path& dataDir,
+      platform::Settings settingsIn)
+      : console(std::cout, std::cerr),
+        resources(assets, metrics.contentScale, sink()),
+        store(dataDir),
+        settings(routedTo(console, std::move(settingsIn))),
+        urls(sink()),
+        runtime(metrics, platform::Services{resources, console, store, settings, urls, ads,
+                                            rewarded}),
+        profiles(store, console),
+        ctx{runtime, profiles, app::UserProfile{}, app::StartupValues{},
+            app::readAppSettings(settings, console)} {
+    ads.bind(runtime);
+    rewarded.bind(runtime);
+    app::registerScenes(ctx);
+  }
+
+  static platform::Settings routedTo(platform::Console& c, platform::Settings s) {
+    s.setDiagnostics([&c](const std::string& line) { c.diagnostic(line); });
+    return s;
+  }
+  std::function<void(const std::string&)> sink() {
+    return [this](const std::string& line) { console.diagnostic(line); };
+  }
+
+  platform::Console console;
+  platform::sdl::SdlResources resources;
+  platform::JsonStore store;
+  platform::Settings settings;
+  platform::sdl::SdlUrlOpener urls;
+  platform::LocalAdService ads;
+  platform::LocalRewardedVideoService rewarded;
+  platform::Runtime runtime;
+  app::ProfileStore profiles;
+  app::AppContext ctx;
+};
+
+int run(const Options& o) {
+  const app::BuildTrees trees{ORVANTA_SOURCE_DIR, ORVANTA_BUILD_DIR};
+  const fs::path settingsFile = o.settingsFile.value_or(app::defaultSettingsFile(trees));
+  platform::Settings::LoadError error;
+  auto settings = platform::Settings::fromFile(settingsFile, &error);
+  if (!settings) {
+    std::cerr << "orvanta: " << error.message
+              << "; the app needs it for its advertising ids and links (see --settings)"
+              << std::endl;
+    return 2;
+  }
+  const fs::path assets = o.assets.value_or(app::defaultAssetDir(trees));
+  const fs::path dataDir = o.dataDir.value_or(app::defaultDataDir());
+
+  if (o.headless) {
+    const auto script = readScript(o);
+    if (!script) return 2;
+    auto pixels = platform::headless::Driver::screenFromScript(*script);
+    if (!pixels) pixels = o.screen.value_or(std::make_pair(768, 1024));
+    const auto metrics = platform::ScreenMetrics::forPixels(pixels->first, pixels->second);
+    App a(metrics, assets, dataDir, std::move(*settings));
+    platform::headless::Driver driver(a.runtime, std::cout, std::cerr);
+    const auto banner = app::startUp(a.ctx);
+    std::istringstream in(*script);
+    return driver.runScript(in);
+  }
+
+  std::string why;
+  auto window = platform::sdl::SdlWindow::open("Orvanta Question Bank", o.screen, &why);
+  if (!window) {
+    std::cerr << "no display available; try --headless" << std::endl;
+    return 2;
+  }
+  App a(window->metrics(), assets, dataDir, std::move(*settings));
+  const auto banner = app::startUp(a.ctx);
+  return window->run(a.runtime, a.resources);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  try {
+    o = parseOptions(argc, argv);
+  } catch (const UsageError& e) {
+    std::cerr << "orvanta: " << e.message << "\n" << usage;
+    return 2;
+  }
+  if (o.help) {
+    std::cout << usage;
+    return 0;
+  }
+  try {
+    if (o.catalogue) {
+      std::cout << app::catalogueJson().dump(2) << std::endl;
+      return 0;
+    }
+    if (o.checkAssets) return checkAssets(*o.checkAssets);
+    return run(o);
+  } catch (const std::exception& e) {
+    std::cerr << "orvanta: " << e.what() << std::endl;
+    return 1;
+  }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "app/shared/MenuTable.h"
+
+namespace app {
+
+// The four NCERT subject menus: history, politicalScience, geography and economics.
+std::vector<MenuScene> ncertSubjectMenus();
+
+}  // namespace app

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/shared/MenuTable.h"
+
+namespace app {
+
+// `questionbank/questionBank`: the four subjects of the question bank.
+MenuScene questionBankMenu();
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "app/shared/AppContext.h"
+#include "app/shared/MenuTable.h"
+#include "platform/display/Shapes.h"
+
+namespace app {
+
+// "You don't have enough points!!": transparent until a purchase lacks points, then opaque at
+// once and faded out 1000 ms later over 500 ms. One per menu, shared by its locked entries.
+class NotEnoughNote {
+ public:
+  // centreX is the canvas centre x of the menu; lastEntryCentreY places a belowList note (in
+  // the coordinates of the entries: scroll content, or the view without a scroll area).
+  static std::shared_ptr<NotEnoughNote> make(AppContext& ctx, NoteStyle style, double centreX,
+                                             double lastEntryCentreY);
+
+  // Every refusal makes the note opaque and starts a timer and a fade of its own; none cancels
+  // those of an earlier refusal, and each fade starts from the alpha the note has by then.
+  void showThenFade();
+
+  NoteStyle style() const { return style_; }
+  const std::shared_ptr<platform::TextObject>& text() const { return text_; }
+
+ private:
+  NotEnoughNote(platform::Runtime& runtime, NoteStyle style) : runtime_(runtime), style_(style) {}
+
+  platform::Runtime& runtime_;
+  NoteStyle style_;
+  std::shared_ptr<platform::TextObject> text_;
+};
+
+}  // namespace app

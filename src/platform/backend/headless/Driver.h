@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "platform/Runtime.h"
+
+namespace platform::sdl {
+class SdlResources;
+}
+
+namespace platform::headless {
+
+struct DriverError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Drives a runtime without a display: the virtual clock, touches at canvas coordinates, alert
+// replies, screenshots and scripts of these. Prints "scene: NAME" on `err` whenever a scene
+// change begins (any callback installed on the scene manager before keeps running).
+//
+// Script commands, one a line (blank lines and lines starting with # are ignored):
+//   screen WxH | wait MS | tap X Y | press X Y | move X Y | release X Y |
+//   drag X1 Y1 X2 Y2 MS | tap-text "TEXT" | alert N | screenshot FILE.png | expect-scene NAME
+class Driver {
+ public:
+  Driver(Runtime& rt, std::ostream& out = std::cout, std::ostream& err = std::cerr);
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  void wait(Millis ms);
+  void tap(double x, double y);
+  void press(double x, double y);
+  void move(double x, double y);
+  void release(double x, double y);
+  // Press, a move every frame (1000/60 ms) interpolated along the line, release at the end.
+  void drag(double x1, double y1, double x2, double y2, Millis ms);
+  // Taps the centre of the one shown text object whose text is exactly `text`.
+  void tapText(const std::string& text);
+  void answerAlert(int button);
+  // Renders the stage with the SDL renderer in software, at the screen's pixel size.
+  void screenshot(const std::filesystem::path& png);
+  void expectScene(const std::string& name);
+
+  // Runs a script; an error writes "script line N: ..." on err and gives 1, the end gives 0.
+  int runScript(std::istream& script);
+  // The `screen WxH` line of a script, which must come before any other command.
+  static std::optional<std::pair<int, int>> screenFromScript(const std::string& scriptText);
+
+ private:
+  void runLine(const std::string& line, bool firstCommand);
+  void settle();
+
+  Runtime& rt_;
+  std::ostream& out_;
+  std::ostream& err_;
+  // For screenshots when the runtime's resources are not the SDL ones (a test's fake).
+  std::unique_ptr<sdl::SdlResources> ownResources_;
+};
+
+}  // namespace platform::headless

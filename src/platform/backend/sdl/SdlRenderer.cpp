@@ -1,0 +1,480 @@
+#include "platform/backend/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/backend/sdl/FontCache.h"
+#include "platform/backend/sdl/ImageDecoder.h"
+#include "platform/backend/sdl/SdlResources.h"
+#include "platform/display/Shapes.h"
+
+namespace platform::sdl {
+namespace {
+
+// x' = a x + c y + tx, y' = b x + d y + ty
+struct Affine {
+  double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  Affine then(const Affine& inner) const {  // this applied after inner
+    return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
+            a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+  }
+  bool axisAligned() const { return std::abs(b) < 1e-9 && std::abs(c) < 1e-9; }
+};
+
+// Pixel rectangle by its edges.
+struct Box {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  double width() const { return x1 - x0; }
+  double height() const { return y1 - y0; }
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  Box intersect(const Box& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  }
+  bool overlaps(const Box& o) const { return !intersect(o).empty(); }
+  Box grown(double dx, double dy) const { return {x0 - dx, y0 - dy, x1 + dx, y1 + dy}; }
+};
+
+Affine localTransform(const DisplayObject& o) {
+  const Vec2 origin = o.toParent({0, 0});
+  const Vec2 ex = o.toParent({1, 0});
+  const Vec2 ey = o.toParent({0, 1});
+  return {ex.x - origin.x, ex.y - origin.y, ey.x - origin.x, ey.y - origin.y, origin.x, origin.y};
+}
+
+Box boundsOf(const Affine& m, double w, double h) {
+  const Vec2 p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({0, h}), m.apply({w, h})};
+  Box b{p[0].x, p[0].y, p[0].x, p[0].y};
+  for (const Vec2& q : p) {
+    b.x0 = std::min(b.x0, q.x);
+    b.y0 = std::min(b.y0, q.y);
+    b.x1 = std::max(b.x1, q.x);
+    b.y1 = std::max(b.y1, q.y);
+  }
+  return b;
+}
+
+Uint8 channel(double v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+}
+
+std::size_t bytesOf(int w, int h) {
+  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+}
+
+}  // namespace
+
+struct SdlRenderer::Impl {
+  enum class State { idle, decoding, ready, failed };
+  struct ImageEntry {
+    std::string file;
+    State state = State::idle;
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+    std::uint64_t lastUsed = 0;
+  };
+  struct TextEntry {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    std::uint64_t lastUsed = 0;
+  };
+
+  Impl(SDL_Renderer* r, SdlResources& res, ScreenMetrics m, Options o)
+      : renderer(r), resources(res), metrics(m), options(o) {
+    screen = {m.contentScale,         0, 0, m.contentScale, -m.left * m.contentScale,
+              -m.top * m.contentScale};
+    if (options.decodeInBackground) {
+      const int cores = static_cast<int>(std::thread::hardware_concurrency());
+      decoder = std::make_unique<ImageDecoder>(std::clamp(cores - 1, 1, 4));
+    }
+  }
+
+  ~Impl() {
+    for (auto& [key, e] : images) {
+      if (e.texture) SDL_DestroyTexture(e.texture);
+    }
+    for (auto& [key, e] : texts) {
+      if (e.texture) SDL_DestroyTexture(e.texture);
+    }
+    decoder.reset();
+    for (auto& d : uploads) {
+      if (d.surface) SDL_FreeSurface(d.surface);
+    }
+  }
+
+  // --- clip ---
+  void useClip(const Box& clip) {
+    SDL_Rect r{static_cast<int>(std::lround(clip.x0)), static_cast<int>(std::lround(clip.y0)), 0,
+               0};
+    r.w = static_cast<int>(std::lround(clip.x1)) - r.x;
+    r.h = static_cast<int>(std::lround(clip.y1)) - r.y;
+    if (clipValid && r.x == currentClip.x && r.y == currentClip.y && r.w == currentClip.w &&
+        r.h == currentClip.h)
+      return;
+    SDL_RenderSetClipRect(renderer, &r);
+    currentClip = r;
+    clipValid = true;
+  }
+
+  // --- textures of images ---
+  void adopt(DecodedImage& d) {
+    auto it = images.find(d.key);
+    if (it == images.end()) {
+      if (d.surface) SDL_FreeSurface(d.surface);
+      return;
+    }
+    ImageEntry& e = it->second;
+    if (!d.surface) {
+      e.state = State::failed;
+      resources.diagnostic("cannot decode image: " + e.file);
+      return;
+    }
+    if (frame > e.lastUsed + static_cast<std::uint64_t>(options.releaseAfterFrames)) {
+      // Left the screen while it was decoding.
+      SDL_FreeSurface(d.surface);
+      e.state = State::idle;
+      return;
+    }
+    e.texture = SDL_CreateTextureFromSurface(renderer, d.surface);
+    e.width = d.surface->w;
+    e.height = d.surface->h;
+    e.opaque = d.opaque;
+    SDL_FreeSurface(d.surface);
+    if (!e.texture) {
+      e.state = State::failed;
+      resources.diagnostic("cannot make a texture of " + e.file + ": " + SDL_GetError());
+      return;
+    }
+    e.state = State::ready;
+    bytes += bytesOf(e.width, e.height);
+  }
+
+  void uploadDecoded() {
+    if (!decoder) return;
+    for (auto& d : decoder->takeFinished()) uploads.push_back(d);
+    // Making textures costs a few ms each; spread them over frames so none runs long.
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const Uint64 budget = SDL_GetPerformanceFrequency() * 6 / 1000;
+    std::size_t done = 0;
+    while (done < uploads.size()) {
+      adopt(uploads[done]);
+      ++done;
+      if (SDL_GetPerformanceCounter() - start > budget) break;
+    }
+    uploads.erase(uploads.begin(), uploads.begin() + static_cast<std::ptrdiff_t>(done));
+  }
+
+  ImageEntry& touchImage(const std::string& path) {
+    const std::filesystem::path file = resources.textureFile(path);
+    const std::string key = file.string();
+    auto [it, inserted] = images.try_emplace(key);
+    ImageEntry& e = it->second;
+    if (inserted) e.file = path;
+    e.lastUsed = frame;
+    if (e.state == State::idle) {
+      if (decoder) {
+        e.state = State::decoding;
+        decoder->request(key, file);
+      } else {
+        e.state = State::decoding;
+        DecodedImage d = decodeImage(key, file);
+        adopt(d);
+      }
+    }
+    return e;
+  }
+
+  // --- textures of text lines ---
+  TextEntry* textTexture(const Font& font, int pixelSize, Color color, const std::string& line) {
+    if (line.empty()) return nullptr;
+    TTF_Font* face = resources.fonts().get(font, pixelSize);
+    if (!face) return nullptr;
+    std::string key = resources.fonts().fileFor(font).string();
+    key += '\x1f' + std::to_string(pixelSize) + '\x1f' + std::to_string(channel(color.r)) + ',' +
+           std::to_string(channel(color.g)) + ',' + std::to_string(channel(color.b)) + '\x1f' +
+           line;
+    auto [it, inserted] = texts.try_emplace(key);
+    TextEntry& e = it->second;
+    e.lastUsed = frame;
+    if (inserted) {
+      SDL_Surface* s = TTF_RenderUTF8_Blended(
+          face, line.c_str(), SDL_Color{channel(color.r), channel(color.g), channel(color.b), 255});
+      if (s) {
+        e.texture = SDL_CreateTextureFromSurface(renderer, s);
+        e.width = s->w;
+        e.height = s->h;
+        SDL_FreeSurface(s);
+        if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        bytes += bytesOf(e.width, e.height);
+      }
+    }
+    return e.texture ? &e : nullptr;
+  }
+
+  // --- primitives ---
+  void fill(const Affine& m, double w, double h, Color c, double alpha, const Box& clip) {
+    const double a = c.a * alpha;
+    if (a <= 0) return;
+    const Box b = boundsOf(m, w, h);
+    if (!b.overlaps(clip)) return;
+    useClip(clip);
+    SDL_SetRenderDrawBlendMode(renderer, a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, channel(c.r), channel(c.g), channel(c.b), channel(a));
+    if (m.axisAligned()) {
+      const Box v = b.intersect(clip);
+      const SDL_FRect r{static_cast<float>(v.x0), static_cast<float>(v.y0),
+                        static_cast<float>(v.width()), static_cast<float>(v.height())};
+      SDL_RenderFillRectF(renderer, &r);
+      return;
+    }
+    quad(m, w, h, nullptr, SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(a)});
+  }
+
+  void quad(const Affine& m, double w, double h, SDL_Texture* tex, SDL_Color color) {
+    const Vec2 p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({w, h}), m.apply({0, h})};
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+      v[i].position = {static_cast<float>(p[i].x), static_cast<float>(p[i].y)};
+      v[i].color = color;
+      v[i].tex_coord = uv[i];
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, tex, v, 4, indices, 6);
+  }
+
+  // Draws a texture over the local rectangle (0, 0, w, h) under m.
+  void blit(SDL_Texture* tex, int tw, int th, bool opaque, const Affine& m, double w, double h,
+            double alpha, const Box& clip) {
+    const Box b = boundsOf(m, w, h);
+    const Box v = b.intersect(clip);
+    if (v.empty()) return;
+    useClip(clip);
+    const bool blend = !(opaque && alpha >= 1);
+    SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(tex, channel(alpha));
+    if (!m.axisAligned()) {
+      quad(m, w, h, tex, SDL_Color{255, 255, 255, channel(alpha)});
+      return;
+    }
+    if (m.a < 0 || m.d < 0) {
+      const SDL_FRect dst{static_cast<float>(b.x0), static_cast<float>(b.y0),
+                          static_cast<float>(b.width()), static_cast<float>(b.height())};
+      const int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
+      SDL_RenderCopyExF(renderer, tex, nullptr, &dst, 0, nullptr,
+                        static_cast<SDL_RendererFlip>(flip));
+      return;
+    }
+    // Only the visible part of the source: the software renderer otherwise scales the whole
+    // source on every call.
+    const double sx = tw / b.width();
+    const double sy = th / b.height();
+    SDL_Rect src;
+    src.x = std::clamp(static_cast<int>(std::floor((v.x0 - b.x0) * sx)), 0, tw);
+    src.y = std::clamp(static_cast<int>(std::floor((v.y0 - b.y0) * sy)), 0, th);
+    src.w = std::clamp(static_cast<int>(std::ceil((v.x1 - b.x0) * sx)), 0, tw) - src.x;
+    src.h = std::clamp(static_cast<int>(std::ceil((v.y1 - b.y0) * sy)), 0, th) - src.y;
+    if (src.w <= 0 || src.h <= 0) return;
+    const SDL_FRect dst{static_cast<float>(b.x0 + src.x / sx),
+                        static_cast<float>(b.y0 + src.y / sy), static_cast<float>(src.w / sx),
+                        static_cast<float>(src.h / sy)};
+    SDL_RenderCopyF(renderer, tex, &src, &dst);
+  }
+
+  // --- objects ---
+  void drawPlaceholder(const ImageObject& img, const Affine& m, double alpha, const Box& clip) {
+    const Size s = img.size();
+    fill(m, s.width, s.height, Color{0.55, 0.55, 0.55, 1}, alpha, clip);
+    const double inset = std::min({2.0, s.width / 4, s.height / 4});
+    fill(m.then(Affine{1, 0, 0, 1, inset, inset}), s.width - 2 * inset, s.height - 2 * inset,
+         Color{0.78, 0.78, 0.78, 1}, alpha, clip);
+    const Box inner = boundsOf(m, s.width, s.height).intersect(clip);
+    if (inner.empty()) return;
+    const double scale = std::hypot(m.a, m.b);
+    const int px = std::max(1, static_cast<int>(std::lround(14 * scale)));
+    if (TextEntry* t = textTexture(Font::system(), px, Color{0.15, 0.15, 0.15, 1}, img.path())) {
+      const double unit = scale > 0 ? 1 / scale : 1;
+      blit(t->texture, t->width, t->height, false, m.then(Affine{1, 0, 0, 1, 6, 6}),
+           t->width * unit, t->height * unit, alpha, inner);
+    }
+  }
+
+  void drawImage(const ImageObject& img, const Affine& m, double alpha, const Box& clip) {
+    const Size s = img.size();
+    if (s.width <= 0 || s.height <= 0) return;
+    const Box b = boundsOf(m, s.width, s.height);
+    // Images near the screen are decoded ahead (and kept) so that they are ready when they
+    // scroll or slide in.
+    if (!b.overlaps(clip.grown(clip.width(), clip.height()))) return;
+    if (img.missing()) {
+      if (b.overlaps(clip)) drawPlaceholder(img, m, alpha, clip);
+      return;
+    }
+    ImageEntry& e = touchImage(img.path());
+    if (!b.overlaps(clip)) return;
+    switch (e.state) {
+      case State::ready:
+        blit(e.texture, e.width, e.height, e.opaque, m, s.width, s.height, alpha, clip);
+        break;
+      case State::failed:
+        drawPlaceholder(img, m, alpha, clip);
+        break;
+      default:
+        fill(m, s.width, s.height, Color{1, 1, 1, 1}, alpha, clip);
+    }
+  }
+
+  void drawText(const TextObject& text, const Affine& m, double alpha, const Box& clip) {
+    const Color c = text.color();
+    const double a = alpha * c.a;
+    if (a <= 0 || text.lines().empty()) return;
+    const double lh = text.lineHeight();
+    const Box b =
+        boundsOf(m, std::max(text.size().width, 1.0),
+                 std::max(text.size().height, lh * static_cast<double>(text.lines().size())));
+    if (!b.overlaps(clip)) return;
+    const double cs = metrics.contentScale;
+    const int px = std::max(1, static_cast<int>(std::lround(text.fontSize() * cs)));
+    for (std::size_t i = 0; i < text.lines().size(); ++i) {
+      const Affine lineM = m.then(Affine{1, 0, 0, 1, 0, lh * static_cast<double>(i)});
+      if (lh > 0 && !boundsOf(lineM, std::max(text.size().width, 1.0), lh).overlaps(clip)) continue;
+      TextEntry* t = textTexture(text.font(), px, c, text.lines()[i]);
+      if (!t) continue;
+      blit(t->texture, t->width, t->height, false, lineM, t->width / cs, t->height / cs, a, clip);
+    }
+  }
+
+  void drawObject(const DisplayObject& o, const Affine& parent, double parentAlpha,
+                  const Box& clip) {
+    if (!o.visible()) return;
+    const double alpha = parentAlpha * o.alpha();
+    if (alpha <= 0) return;
+    const Affine m = parent.then(localTransform(o));
+    if (const auto* g = dynamic_cast<const Group*>(&o)) {
+      Box inner = clip;
+      if (const Rect* r = g->clipRect()) {
+        const Box cb = boundsOf(m.then(Affine{1, 0, 0, 1, r->x, r->y}), r->width, r->height);
+        inner = clip.intersect(cb);
+        if (inner.empty()) return;
+      }
+      for (const auto& child : g->children()) drawObject(*child, m, alpha, inner);
+      return;
+    }
+    if (const auto* rect = dynamic_cast<const RectShape*>(&o)) {
+      fill(m, rect->size().width, rect->size().height, rect->fill(), alpha, clip);
+    } else if (const auto* img = dynamic_cast<const ImageObject*>(&o)) {
+      drawImage(*img, m, alpha, clip);
+    } else if (const auto* text = dynamic_cast<const TextObject*>(&o)) {
+      drawText(*text, m, alpha, clip);
+    }
+  }
+
+  void release() {
+    const auto stale = [this](std::uint64_t lastUsed) {
+      return frame > lastUsed + static_cast<std::uint64_t>(options.releaseAfterFrames);
+    };
+    for (auto it = texts.begin(); it != texts.end();) {
+      if (stale(it->second.lastUsed)) {
+        if (it->second.texture) {
+          SDL_DestroyTexture(it->second.texture);
+          bytes -= bytesOf(it->second.width, it->second.height);
+        }
+        it = texts.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    std::vector<ImageEntry*> candidates;
+    for (auto& [key, e] : images) {
+      if (!e.texture) continue;
+      if (stale(e.lastUsed)) {
+        drop(e);
+      } else if (e.lastUsed < frame) {
+        candidates.push_back(&e);
+      }
+    }
+    if (bytes <= options.textureBudgetBytes) return;
+    std::sort(candidates.begin(), candidates.end(),
+              [](const ImageEntry* x, const ImageEntry* y) { return x->lastUsed < y->lastUsed; });
+    for (ImageEntry* e : candidates) {
+      if (bytes <= options.textureBudgetBytes) break;
+      drop(*e);
+    }
+  }
+
+  void drop(ImageEntry& e) {
+    SDL_DestroyTexture(e.texture);
+    e.texture = nullptr;
+    bytes -= bytesOf(e.width, e.height);
+    e.state = State::idle;
+  }
+
+  void draw(Group& stage) {
+    ++frame;
+    uploadDecoded();
+    clipValid = false;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const Box screenBox{0, 0, static_cast<double>(metrics.pixelWidth),
+                        static_cast<double>(metrics.pixelHeight)};
+    drawObject(stage, screen, 1, screenBox);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    release();
+  }
+
+  SDL_Renderer* renderer;
+  SdlResources& resources;
+  ScreenMetrics metrics;
+  Options options;
+  Affine screen;
+  std::unique_ptr<ImageDecoder> decoder;
+  std::unordered_map<std::string, ImageEntry> images;
+  std::unordered_map<std::string, TextEntry> texts;
+  std::vector<DecodedImage> uploads;
+  std::uint64_t frame = 0;
+  std::size_t bytes = 0;
+  SDL_Rect currentClip{};
+  bool clipValid = false;
+};
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlResources& resources, ScreenMetrics metrics)
+    : SdlRenderer(renderer, resources, metrics, Options{}) {}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlResources& resources, ScreenMetrics metrics,
+                         Options options)
+    : impl_(std::make_unique<Impl>(renderer, resources, metrics, options)) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::draw(Group& stage) {
+  impl_->draw(stage);
+}
+
+bool SdlRenderer::wantsRedraw() const {
+  return !impl_->uploads.empty() || (impl_->decoder && impl_->decoder->hasFinished());
+}
+
+void SdlRenderer::setOnImageDecoded(std::function<void()> cb) {
+  if (impl_->decoder) impl_->decoder->setOnFinished(std::move(cb));
+}
+
+std::size_t SdlRenderer::textureBytes() const {
+  return impl_->bytes;
+}
+const ScreenMetrics& SdlRenderer::metrics() const {
+  return impl_->metrics;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/display/Group.h"
+#include "platform/display/ScreenMetrics.h"
+
+struct SDL_Renderer;
+
+namespace platform::sdl {
+
+class SdlResources;
+
+// Draws a stage tree to an SDL_Renderer through the letterbox transform (the strips beyond the
+// canvas are drawn on). Textures of images and text lines are cached and released once they
+// have not been drawn for a while; images are decoded on worker threads, and a plain white
+// rectangle stands where a texture is not ready yet.
+class SdlRenderer {
+ public:
+  struct Options {
+    // false: every image is decoded before the frame is drawn (screenshots, reference images).
+    bool decodeInBackground = true;
+    // A texture not drawn (nor near the screen) for this many frames is released.
+    int releaseAfterFrames = 90;
+    // Textures beyond this many bytes are released, least recently drawn first.
+    std::size_t textureBudgetBytes = std::size_t{160} << 20;
+  };
+
+  SdlRenderer(SDL_Renderer* renderer, SdlResources& resources, ScreenMetrics metrics);
+  SdlRenderer(SDL_Renderer* renderer, SdlResources& resources, ScreenMetrics metrics,
+              Options options);
+  ~SdlRenderer();
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Clears the target and draws the tree; the caller presents.
+  void draw(Group& stage);
+  // True when images decoded since the last frame are waiting to be shown.
+  bool wantsRedraw() const;
+  // Runs on a decoding thread whenever an image finishes decoding.
+  void setOnImageDecoded(std::function<void()> cb);
+
+  std::size_t textureBytes() const;
+  const ScreenMetrics& metrics() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform::sdl

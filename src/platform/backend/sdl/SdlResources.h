@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Resources.h"
+
+namespace platform::sdl {
+
+class FontCache;
+
+// Resources answered from an asset directory, SDL_image and SDL_ttf.
+// - Image sizes come from the file's header where it is a PNG or JPEG (no decoding), else from
+//   one decode, and are remembered per path.
+// - Where the content scale is 2 or more and "name@2x.ext" lies beside "name.ext", textures
+//   are made from the @2x file; the object keeps the plain file's size.
+// - A missing or undecodable image gives one diagnostic "missing image: PATH" and a
+//   placeholder size.
+// - Text is measured with the face opened at the content size, in content units.
+class SdlResources : public Resources {
+ public:
+  using Diagnostics = std::function<void(const std::string&)>;
+  static constexpr Size placeholderSize{300, 200};
+
+  // Without a sink, diagnostics go to stderr, one line each.
+  SdlResources(std::filesystem::path assetDir, double contentScale, Diagnostics diagnostics = {});
+  ~SdlResources() override;
+
+  ImageInfo image(const std::string& path) override;
+  Size measure(const Font& font, double size, const std::string& text) override;
+  std::vector<std::string> wrap(const Font& font, double size, const std::string& text,
+                                double width) override;
+  double lineHeight(const Font& font, double size) override;
+
+  // The file a texture for `path` is decoded from (the @2x file where it applies).
+  std::filesystem::path textureFile(const std::string& path);
+  const std::filesystem::path& assetDir() const { return assetDir_; }
+  double contentScale() const { return contentScale_; }
+  FontCache& fonts() { return *fonts_; }
+  void diagnostic(const std::string& line) const { diagnostics_(line); }
+
+ private:
+  std::filesystem::path assetDir_;
+  double contentScale_;
+  Diagnostics diagnostics_;
+  std::unique_ptr<FontCache> fonts_;
+  std::map<std::string, ImageInfo> images_;
+  std::map<std::string, std::filesystem::path> textureFiles_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,116 @@
+#include "platform/services/Settings.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+std::string positionOf(const std::string& text, std::size_t byte) {
+  std::size_t line = 1;
+  std::size_t column = 1;
+  const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
+  for (std::size_t i = 0; i < end; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+}  // namespace
+
+std::optional<Settings> Settings::fromFile(const std::filesystem::path& file, LoadError* error) {
+  auto fail = [&](const std::string& problem) -> std::optional<Settings> {
+    if (error) error->message = "settings file " + file.string() + " " + problem;
+    return std::nullopt;
+  };
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return fail("does not exist");
+  if (std::filesystem::is_directory(file, ec)) return fail("is a directory, not a file");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return fail("cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  nlohmann::json values;
+  try {
+    values = nlohmann::json::parse(text.str());
+  } catch (const nlohmann::json::parse_error& e) {
+    // Not the parser's own message: it quotes the text last read, which may be a secret.
+    return fail("is not valid JSON (" + positionOf(text.str(), e.byte) + ")");
+  }
+  if (!values.is_object()) {
+    return fail(std::string("must hold one JSON object, not ") + values.type_name());
+  }
+  Settings s = fromJson(std::move(values));
+  s.source_ = file;
+  return s;
+}
+
+Settings Settings::fromJson(nlohmann::json object) {
+  Settings s;
+  if (object.is_object()) s.values_ = std::move(object);
+  return s;
+}
+
+bool Settings::has(const std::string& name) const {
+  return values_.contains(name);
+}
+
+void Settings::complain(const std::string& name, const std::string& what) const {
+  if (!complained_.insert(name).second) return;
+  std::string line = "setting \"" + name + "\" " + what;
+  if (!source_.empty()) line += " (in " + source_.string() + ")";
+  if (sink_) {
+    sink_(line);
+  } else {
+    std::cerr << line << std::endl;
+  }
+}
+
+std::optional<std::string> Settings::string(const std::string& name) const {
+  auto it = values_.find(name);
+  if (it == values_.end()) {
+    complain(name, "is missing");
+    return std::nullopt;
+  }
+  if (!it->is_string()) {
+    complain(name, "must be a string");
+    return std::nullopt;
+  }
+  return it->get<std::string>();
+}
+
+std::optional<double> Settings::number(const std::string& name) const {
+  auto it = values_.find(name);
+  if (it == values_.end()) {
+    complain(name, "is missing");
+    return std::nullopt;
+  }
+  if (!it->is_number()) {
+    complain(name, "must be a number");
+    return std::nullopt;
+  }
+  return it->get<double>();
+}
+
+std::optional<bool> Settings::boolean(const std::string& name) const {
+  auto it = values_.find(name);
+  if (it == values_.end()) {
+    complain(name, "is missing");
+    return std::nullopt;
+  }
+  if (!it->is_boolean()) {
+    complain(name, "must be true or false");
+    return std::nullopt;
+  }
+  return it->get<bool>();
+}
+
+}  // namespace platform

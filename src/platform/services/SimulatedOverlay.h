@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/display/Group.h"
+#include "platform/display/Shapes.h"
+#include "platform/services/Settings.h"
+
+namespace platform {
+
+class Runtime;
+
+// What the local ad simulations put over the app: a dark layer covering the whole real screen
+// that swallows every touch, a title, and a control reading exactly "Close". Lives in the
+// runtime's overlay layer from open() until close().
+class SimulatedOverlay {
+ public:
+  using CloseHandler = std::function<void()>;
+
+  // Puts the overlay on screen and takes every running touch away from the screens beneath.
+  static std::shared_ptr<SimulatedOverlay> open(Runtime& runtime, const std::string& title,
+                                                CloseHandler onClose);
+
+  void setDetail(const std::string& text);
+  // Removes the overlay; harmless when already closed.
+  void close();
+  bool isOpen() const { return root_ && root_->parent() != nullptr; }
+
+  const std::shared_ptr<Group>& root() const { return root_; }
+
+ private:
+  SimulatedOverlay() = default;
+  std::shared_ptr<Group> root_;
+  std::shared_ptr<TextObject> detail_;
+  CloseHandler onClose_;
+};
+
+// A number from the settings, or the fallback when the setting is absent (silently) or
+// ill-typed (the settings write their one line). Never negative.
+double simulationSetting(const Settings& settings, const std::string& name, double fallback);
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "menu_TestScenes.h"
+
+using platform::AdEvent;
+using testing_support::AppHarness;
+using testing_support::FakeAdService;
+
+namespace {
+
+struct Carrier {
+  Carrier() {
+    app::MenuScene m;
+    m.sceneName = "test/chapter";
+    m.backTarget = "test/subject";
+    m.scrollArea = app::ScrollArea{0, 100, -100, 1.0, true};
+    m.pointsLabel = app::PointsLabelPlacement::besideBack;
+    m.chapterInterstitial = true;
+    m.reloadsProfile = true;
+    m.entries = {app::menuEntry("oneMark", {"Click here for one mark questions"}, 35, 60, 80, 650,
+                                80, "test/subject")};
+    test_scenes::add(h, app::menuSceneDef(m));
+    test_scenes::addTarget(h, "test/subject", "test/chapter");
+  }
+  std::string appId() const { return h.ctx().settings.appIDChapter; }
+  std::string placement() const { return h.ctx().settings.placementIDChapter; }
+  AppHarness h{test_scenes::noStart(768, 1024, R"({"points": 500})")};
+};
+
+}  // namespace
+
+TEST(ChapterInterstitial, TheFirstEntryAsksForOneInterstitialAndShowsItOnceLoaded) {
+  Carrier t;
+  // The profile is read again at the first load, after the interstitial step has started.
+  std::ofstream(t.h.dataDir() / "user.json") << R"({"points": 42})";
+  t.h.goTo("test/chapter");
+  EXPECT_EQ(test_scenes::built<app::MenuScreen>(t.h, "test/chapter").pointsLabel()->text(),
+            "Points:42");
+
+  auto& ads = t.h.ads();
+  ASSERT_EQ(ads.initAppIds(), (std::vector<std::string>{t.appId()}));
+  const auto& client = ads.client(0);
+  EXPECT_TRUE(client.loads.empty());  // nothing before the service is ready
+
+  ads.emit(0, FakeAdService::event(AdEvent::Phase::sessionStarted));
+  ads.emit(0, FakeAdService::event(AdEvent::Phase::initialised));
+  const std::vector<std::string> interests = {"programming", "computers", "studying", "cars",
+                                              "watching tv", "football",  "cricket"};
+  EXPECT_EQ(client.audiences, (std::vector<FakeAdService::Audience>{{13, 18, interests}}));
+  EXPECT_EQ(client.loads, (std::vector<FakeAdService::Load>{
+                              {platform::AdKind::interstitial, t.placement()}}));
+  EXPECT_TRUE(client.shows.empty());
+
+  const std::size_t before = t.h.console().size();
+  ads.emit(0, FakeAdService::event(AdEvent::Phase::loaded, "banner"));
+  EXPECT_EQ(test_scenes::linesSince(t.h, before), (std::vector<std::string>{"banner"}));
+  EXPECT_EQ(client.shows, (std::vector<FakeAdService::Show>{{t.placement(), std::nullopt}}));
+
+  // Entering again in the run makes no call on the service.
+  t.h.goTo("test/subject");
+  t.h.goTo("test/chapter", platform::Effect::slideFromLeft);
+  EXPECT_EQ(ads.clients().size(), 1u);
+  EXPECT_EQ(client.loads.size(), 1u);
+}
+
+TEST(ChapterInterstitial, AFailureWritesTypeErrorFlagAndResponseAndShowsNothing) {
+  Carrier t;
+  t.h.goTo("test/chapter");
+  const std::size_t before = t.h.console().size();
+  t.h.ads().emit(0, FakeAdService::event(AdEvent::Phase::failed, "interstitial", true, "no fill"));
+  EXPECT_EQ(test_scenes::linesSince(t.h, before),
+            (std::vector<std::string>{"interstitial", "true", "no fill"}));
+  EXPECT_TRUE(t.h.ads().client(0).shows.empty());
+  EXPECT_TRUE(t.h.ads().client(0).loads.empty());
+}

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/shared/ProfileStore.h"
+#include "app/shared/UserProfile.h"
+
+namespace fs = std::filesystem;
+using app::ProfileStore;
+using app::UserProfile;
+using nlohmann::ordered_json;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+class ProfileStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("orvanta-profile-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  std::vector<fs::path> filesIn(const fs::path& dir) const {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path());
+    return out;
+  }
+
+  fs::path root_;
+  std::ostringstream out_, err_;
+  platform::Console console_{out_, err_};
+};
+
+TEST(UserProfileTest, ANewProfileHoldsPoints500ThenTheSeventeenFlagsFalseInOrder) {
+  const auto json = UserProfile::created().json();
+  std::vector<std::string> keys;
+  for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
+  std::vector<std::string> expected{"points"};
+  for (auto f : UserProfile::unlockFlags) expected.emplace_back(f);
+  expected.emplace_back(UserProfile::welcomeFlag);
+  EXPECT_EQ(keys, expected);
+  EXPECT_EQ(json["points"].dump(), "500");
+  for (auto it = std::next(json.begin()); it != json.end(); ++it) EXPECT_EQ(*it, false) << it.key();
+}
+
+TEST(UserProfileTest, AProfileLackingFieldsReadsNeutralValuesAndGainsAMemberOnlyWhenSet) {
+  auto p = UserProfile::fromJson(ordered_json::parse(
+      R"({"points": "lots", "isWorkEnabled": 1, "isNovelsEnabled": true})"));
+  EXPECT_EQ(p.points(), 0) << "a points member that is not a number";
+  EXPECT_FALSE(p.flag("isWorkEnabled")) << "only the literal true counts";
+  EXPECT_TRUE(p.flag("isNovelsEnabled"));
+  EXPECT_FALSE(p.flag(UserProfile::welcomeFlag));
+  EXPECT_FALSE(p.has(UserProfile::welcomeFlag));
+
+  p.setFlag(UserProfile::welcomeFlag, true);
+  p.setPoints(25);
+  EXPECT_EQ(p.json().dump(),
+            R"({"points":25,"isWorkEnabled":1,"isNovelsEnabled":true,"isWelcomeScreenEnabled":true})")
+      << "points replaced in place as a whole number, the flag added at the end";
+}
+
+TEST(UserProfileTest, PointsAreShownAsPlainDecimalNumbers) {
+  const std::vector<std::pair<double, std::string>> cases = {
+      {500, "500"},     {0, "0"},       {-5, "-5"},      {502.5, "502.5"},
+      {0.1, "0.1"},     {1e15, "1000000000000000"},      {123456.789, "123456.789"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(app::formatPoints(value), text) << value;
+  EXPECT_EQ(app::pointsText(525), "Points:525");
+}
+
+TEST_F(ProfileStoreTest, AnAbsentFileGivesNothingAndWritesNothing) {
+  platform::JsonStore store(root_);
+  ProfileStore profiles(store, console_);
+  EXPECT_FALSE(profiles.load().has_value());
+  EXPECT_FALSE(profiles.reload().has_value());
+  EXPECT_TRUE(filesIn(root_).empty());
+  EXPECT_TRUE(console_.diagnostics().empty());
+}
+
+TEST_F(ProfileStoreTest, AMemberTheAppDoesNotKnowIsKeptThroughEverySave) {
+  writeFile(root_ / "user.json", R"({"theme": {"dark": true}, "points": 120, "isWorkEnabled": true})");
+  platform::JsonStore store(root_);
+  ProfileStore profiles(store, console_);
+  auto p = profiles.load();
+  ASSERT_TRUE(p.has_value());
+  p->setPoints(20);
+  p->setFlag("isSolEnabled", true);
+  ASSERT_TRUE(profiles.save(*p));
+  EXPECT_EQ(ordered_json::parse(readFile(root_ / "user.json")).dump(),
+            R"({"theme":{"dark":true},"points":20,"isWorkEnabled":true,"isSolEnabled":true})");
+}
+
+TEST_F(ProfileStoreTest, AnUnusableFileIsKeptAsideWithItsBytesAndReportedOnce) {
+  const std::vector<std::string> contents = {"{\"points\": 500,", "[1, 2]", "", "\"points\""};
+  for (const auto& text : contents) {
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    std::ostringstream out, err;
+    platform::Console console(out, err);
+    writeFile(root_ / "user.json", text);
+    platform::JsonStore store(root_);
+    ProfileStore profiles(store, console);
+
+    EXPECT_FALSE(profiles.load().has_value()) << text;
+    const auto files = filesIn(root_);
+    ASSERT_EQ(files.size(), 1u) << text;
+    EXPECT_NE(files[0].filename(), "user.json");
+    EXPECT_EQ(files[0].parent_path(), root_) << "kept beside the original";
+    EXPECT_EQ(readFile(files[0]), text) << "nothing of it is lost";
+    ASSERT_EQ(console.diagnostics().size(), 1u) << text;
+    EXPECT_NE(console.diagnostics()[0].find(files[0].string()), std::string::npos)
+        << "the line says where: " << console.diagnostics()[0];
+  }
+}
+
+TEST_F(ProfileStoreTest, AFailingSaveKeepsTheProfileInMemoryAndSaysSoOnceUntilASaveSucceeds) {
+  // A regular file where the storage directory's parent should be: every save fails, even for
+  // root.
+  const fs::path blocker = root_ / "blocker";
+  writeFile(blocker, "x");
+  platform::JsonStore store(blocker / "data");
+  ProfileStore profiles(store, console_);
+  auto p = UserProfile::created();
+
+  EXPECT_FALSE(profiles.save(p));
+  p.setPoints(400);
+  EXPECT_FALSE(profiles.save(p));
+  EXPECT_EQ(p.points(), 400);
+  EXPECT_EQ(console_.diagnostics().size(), 1u);
+
+  fs::remove(blocker);
+  EXPECT_TRUE(profiles.save(p));
+  EXPECT_EQ(profiles.reload()->points(), 400);
+
+  fs::remove_all(blocker);
+  writeFile(blocker, "x");
+  EXPECT_FALSE(profiles.save(p));
+  EXPECT_EQ(console_.diagnostics().size(), 2u) << "a new failure after a success is reported";
+}
+
+TEST_F(ProfileStoreTest, AReloadNeverReplacesTheProfileWithAStaleOrUnusableFile) {
+  platform::JsonStore store(root_);
+  ProfileStore profiles(store, console_);
+  auto p = UserProfile::created();
+  ASSERT_TRUE(profiles.save(p));
+
+  // The saved file is older than memory once a later save has failed.
+  fs::create_directories(root_ / ("user.json.tmp-" + std::to_string(::getpid())));
+  p.setPoints(25);
+  EXPECT_FALSE(profiles.save(p));
+  EXPECT_FALSE(profiles.reload().has_value()) << "the file still says 500";
+  fs::remove_all(root_ / ("user.json.tmp-" + std::to_string(::getpid())));
+  ASSERT_TRUE(profiles.save(p));
+
+  writeFile(root_ / "user.json", "garbage");
+  const auto before = console_.diagnostics().size();
+  EXPECT_FALSE(profiles.reload().has_value());
+  EXPECT_FALSE(profiles.reload().has_value());
+  EXPECT_EQ(console_.diagnostics().size(), before + 1) << "reported once";
+  EXPECT_EQ(readFile(root_ / "user.json"), "garbage") << "left where it is";
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "backend/BackendFixture.h"
+#include "platform/backend/headless/Driver.h"
+
+using backend_test::BackendRuntime;
+using platform::headless::Driver;
+using platform::headless::DriverError;
+
+namespace {
+
+// A scene with a text button that goes to "second" when tapped.
+class First : public platform::Scene {
+ public:
+  explicit First(platform::Runtime& rt) : rt_(rt) {}
+  void create() override {
+    auto go = rt_.display().newText("Go on", platform::Font::system(), 40);
+    go->setPosition(384, 500);
+    go->setTouchHandler([this](const platform::TouchEvent& e) {
+      if (e.phase == platform::TouchPhase::ended) {
+        rt_.scenes().gotoScene("second", platform::Effect::fade, 500);
+      }
+      return true;
+    });
+    view().insert(go);
+  }
+
+ private:
+  platform::Runtime& rt_;
+};
+
+struct DriverRun {
+  DriverRun() {
+    b.runtime.scenes().registerScene("first",
+                                     {{}, [this] { return std::make_unique<First>(b.runtime); }});
+    b.runtime.scenes().registerScene("second",
+                                     {{}, [] { return std::make_unique<platform::Scene>(); }});
+    b.runtime.scenes().onSceneChange([this](const std::string& n) { changes.push_back(n); });
+    driver.emplace(b.runtime, out, err);
+  }
+  int run(const std::string& script) {
+    std::istringstream in(script);
+    return driver->runScript(in);
+  }
+  BackendRuntime b;
+  std::vector<std::string> changes;
+  std::ostringstream out;
+  std::ostringstream err;
+  std::optional<Driver> driver;
+};
+
+}  // namespace
+
+TEST(Driver, AScriptTapsTextWaitsAndChecksScenesPrintingEachSceneChange) {
+  DriverRun d;
+  d.b.runtime.scenes().gotoScene("first", platform::Effect::fade, 0);
+  d.b.runtime.advanceBy(20);
+  const int code = d.run(
+      "# comment\n"
+      "screen 768x1024\n"
+      "\n"
+      "expect-scene first\n"
+      "tap-text \"Go on\"\n"
+      "wait 600\n"
+      "expect-scene second\n");
+  EXPECT_EQ(code, 0) << d.err.str();
+  EXPECT_EQ(d.err.str(), "scene: first\nscene: second\n");
+  EXPECT_EQ(d.changes,
+            (std::vector<std::string>{"first", "second"}));  // the earlier hook still runs
+}
+
+TEST(Driver, AScriptErrorNamesItsLineAndEndsTheRunWithOne) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"wait 10\nfly 1 2\nwait 10\n", "script line 2: unknown command \"fly\""},
+      {"\n# c\ntap 10 abc\n", "script line 3: not a number: \"abc\""},
+      {"wait 1\nscreen 768x1024\n", "script line 2: screen must come before any other command"},
+      {"screen 12by4\n", "script line 1: not a screen size"},
+      {"tap-text \"Go on\n", "script line 1: unclosed quote"},
+      {"drag 1 2 3 4\n", "script line 1: usage: drag X1 Y1 X2 Y2 MS"},
+      {"expect-scene nowhere\n", "script line 1: expected scene nowhere"},
+      {"alert 1\n", "script line 1: no alert is open"},
+  };
+  for (const auto& [script, message] : cases) {
+    DriverRun d;
+    EXPECT_EQ(d.run(script), 1) << script;
+    EXPECT_EQ(d.err.str().rfind(message, 0), 0u) << d.err.str();
+  }
+}
+
+TEST(Driver, ScreenSizeIsReadFromTheScriptsFirstCommandOnly) {
+  EXPECT_EQ(Driver::screenFromScript("# x\n\nscreen 960x1024\nwait 5\n"),
+            (std::pair<int, int>{960, 1024}));
+  EXPECT_EQ(Driver::screenFromScript("wait 5\nscreen 960x1024\n"), std::nullopt);
+  EXPECT_EQ(Driver::screenFromScript("screen 0x1024\n"), std::nullopt);
+  EXPECT_EQ(Driver::screenFromScript(""), std::nullopt);
+}
+
+TEST(Driver, TapTextFailsWhenNoneOrSeveralShownTextsMatch) {
+  BackendRuntime b;
+  Driver driver(b.runtime);
+  auto& layer = b.runtime.sceneLayer();
+  int tapped = 0;
+  for (double y : {100.0, 300.0}) {
+    auto t = b.runtime.display().newText("Close", platform::Font::system(), 30);
+    t->setPosition(200, y);
+    t->setTouchHandler([&tapped](const platform::TouchEvent& e) {
+      tapped += e.phase == platform::TouchPhase::ended;
+      return true;
+    });
+    layer.insert(t);
+  }
+  auto hidden = b.runtime.display().newText("Gone", platform::Font::system(), 30);
+  hidden->setVisible(false);
+  layer.insert(hidden);
+  auto faded = b.runtime.display().newText("Faded", platform::Font::system(), 30);
+  faded->setAlpha(0);
+  layer.insert(faded);
+
+  EXPECT_THROW(driver.tapText("Close"), DriverError);
+  EXPECT_THROW(driver.tapText("Clos"), DriverError);
+  EXPECT_THROW(driver.tapText("Gone"), DriverError);
+  EXPECT_THROW(driver.tapText("Faded"), DriverError);
+  layer.children().back()->removeSelf();
+  layer.children()[0]->setVisible(false);
+  driver.tapText("Close");
+  EXPECT_EQ(tapped, 1);
+}
+
+TEST(Driver, AlertRepliesReachTheHandlerAndABadButtonIsAnError) {
+  BackendRuntime b;
+  Driver driver(b.runtime);
+  std::vector<std::optional<int>> replies;
+  const auto ask = [&] {
+    b.runtime.alerts().show({"Unlock", "Spend 10 points?", {"Yes", "No"}},
+                            [&](std::optional<int> r) { replies.push_back(r); });
+  };
+  ask();
+  EXPECT_THROW(driver.answerAlert(3), DriverError);
+  driver.answerAlert(2);
+  ask();
+  driver.answerAlert(0);
+  EXPECT_EQ(replies, (std::vector<std::optional<int>>{2, std::nullopt}));
+  EXPECT_THROW(driver.answerAlert(1), DriverError);
+}
+
+TEST(Driver, ADragMovesEveryFrameAndEndsWhereItWasAimed) {
+  BackendRuntime b;
+  Driver driver(b.runtime);
+  std::vector<platform::TouchEvent> seen;
+  b.runtime.input().addScreenListener([&](const platform::TouchEvent& e) { seen.push_back(e); });
+  const double start = b.runtime.clock().now();
+  driver.drag(100, 100, 100, 400, 100);
+  EXPECT_DOUBLE_EQ(b.runtime.clock().now(), start + 100);
+  ASSERT_EQ(seen.size(), 1u + 6u + 1u);  // began, a move at each of 6 frames, ended
+  EXPECT_EQ(seen.front().phase, platform::TouchPhase::began);
+  EXPECT_NEAR(seen[1].position.y, 150, 1e-9);
+  EXPECT_EQ(seen[6].position, (platform::Vec2{100, 400}));
+  EXPECT_EQ(seen.back().phase, platform::TouchPhase::ended);
+}

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "backend/BackendFixture.h"
+#include "platform/backend/headless/Driver.h"
+
+using backend_test::BackendRuntime;
+using backend_test::Picture;
+using backend_test::TempDir;
+using backend_test::writeImage;
+using platform::Color;
+using platform::headless::Driver;
+
+namespace {
+
+std::shared_ptr<platform::RectShape> addRect(platform::Group& parent, double x, double y, double w,
+                                             double h, Color fill) {
+  auto r = platform::RectShape::make(w, h);
+  r->setAnchor(0, 0);
+  r->setPosition(x, y);
+  r->setFill(fill);
+  parent.insert(r);
+  return r;
+}
+
+struct Rgb {
+  int r, g, b;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+  return os << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
+struct Shot {
+  explicit Shot(const std::filesystem::path& png) : picture(png) {}
+  Rgb operator()(int x, int y) const {
+    const SDL_Color c = picture.at(x, y);
+    return {c.r, c.g, c.b};
+  }
+  Picture picture;
+};
+
+}  // namespace
+
+TEST(Screenshot, RectsLandThroughTheLetterboxIncludingTheStrips) {
+  // 960 x 1024: L = -96, so the canvas starts 96 px from the left edge.
+  BackendRuntime b(960, 1024);
+  auto& layer = b.runtime.sceneLayer();
+  addRect(layer, b.metrics.left, 0, 96, 100, {1, 0, 0, 1});  // the left strip
+  addRect(layer, 0, 0, 10, 10, {0, 1, 0, 1});                // the canvas's corner
+  addRect(layer, 758, 1014, 10, 10, {0, 0, 1, 1});           // the canvas's far corner
+  TempDir out;
+  Driver(b.runtime).screenshot(out.path / "shot.png");
+  const Shot at(out.path / "shot.png");
+  EXPECT_EQ(at(0, 0), (Rgb{255, 0, 0}));
+  EXPECT_EQ(at(95, 99), (Rgb{255, 0, 0}));
+  EXPECT_EQ(at(96, 0), (Rgb{0, 255, 0}));
+  EXPECT_EQ(at(863, 1023), (Rgb{0, 0, 255}));
+  EXPECT_EQ(at(864, 1023), (Rgb{0, 0, 0}));  // the right strip, not drawn on
+}
+
+TEST(Screenshot, AScrollViewClipsItsContentToItsRectangle) {
+  BackendRuntime b;
+  platform::ScrollView::Options o;
+  o.left = 100;
+  o.top = 200;
+  o.width = 300;
+  o.height = 400;
+  o.background = std::nullopt;
+  auto view = b.runtime.display().newScrollView(o);
+  b.runtime.sceneLayer().insert(view);
+  auto tall = platform::RectShape::make(600, 1000);
+  tall->setAnchor(0, 0);
+  tall->setPosition(-50, -100);
+  tall->setFill({1, 1, 0, 1});
+  view->insert(tall);
+  TempDir out;
+  Driver(b.runtime).screenshot(out.path / "clip.png");
+  const Shot at(out.path / "clip.png");
+  EXPECT_EQ(at(100, 200), (Rgb{255, 255, 0}));
+  EXPECT_EQ(at(399, 599), (Rgb{255, 255, 0}));
+  EXPECT_EQ(at(99, 300), (Rgb{0, 0, 0}));
+  EXPECT_EQ(at(400, 300), (Rgb{0, 0, 0}));
+  EXPECT_EQ(at(200, 199), (Rgb{0, 0, 0}));
+  EXPECT_EQ(at(200, 600), (Rgb{0, 0, 0}));
+}
+
+TEST(Screenshot, ImagesAreScaledToTheObjectAndDrawnFromTheDoubleDensityFile) {
+  BackendRuntime b(1536, 2048);
+  writeImage(b.assets.path / "page.png", 40, 30, {255, 0, 0, 255});
+  writeImage(b.assets.path / "page@2x.png", 80, 60, {0, 0, 255, 255});
+  auto img = b.runtime.display().newImageRect("page.png", 400, 300);
+  img->setAnchor(0, 0);
+  img->setPosition(10, 20);
+  img->setAlpha(0.5);
+  b.runtime.sceneLayer().insert(img);
+  auto opaque = b.runtime.display().newImage("page.png");
+  opaque->setAnchor(0, 0);
+  opaque->setPosition(500, 20);
+  b.runtime.sceneLayer().insert(opaque);
+  TempDir out;
+  Driver(b.runtime).screenshot(out.path / "img.png");
+  const Shot at(out.path / "img.png");
+  EXPECT_EQ(at(20, 40), (Rgb{0, 0, 128}));    // half the blue over black
+  EXPECT_EQ(at(819, 639), (Rgb{0, 0, 128}));  // (10 + 400) * 2 - 1
+  EXPECT_EQ(at(820, 640), (Rgb{0, 0, 0}));
+  EXPECT_EQ(at(1000, 40), (Rgb{0, 0, 255}));
+  EXPECT_EQ(at(1079, 99), (Rgb{0, 0, 255}));  // 40 x 30 units at scale 2
+  EXPECT_EQ(at(1080, 100), (Rgb{0, 0, 0}));
+}
+
+TEST(Screenshot, AMissingImageShowsAPlaceholderInsteadOfFailing) {
+  BackendRuntime b;
+  auto img = b.runtime.display().newImage("gone/page1.png");
+  img->setAnchor(0, 0);
+  img->setPosition(0, 0);
+  b.runtime.sceneLayer().insert(img);
+  TempDir out;
+  Driver(b.runtime).screenshot(out.path / "missing.png");
+  EXPECT_EQ(b.diagnostics, (std::vector<std::string>{"missing image: gone/page1.png"}));
+  const Shot at(out.path / "missing.png");
+  const Rgb inside = at(150, 150);
+  EXPECT_GT(inside.r, 100);
+  EXPECT_EQ(inside.r, inside.g);
+  EXPECT_EQ(at(301, 150), (Rgb{0, 0, 0}));
+}
+
+TEST(Screenshot, TextIsDrawnInItsColourAndHiddenObjectsAreNot) {
+  BackendRuntime b;
+  auto text = b.runtime.display().newText("MMMM", platform::Font::systemBold(), 60);
+  text->setAnchor(0, 0);
+  text->setPosition(100, 100);
+  text->setColor({0, 1, 0, 1});
+  b.runtime.sceneLayer().insert(text);
+  auto hidden = addRect(b.runtime.sceneLayer(), 100, 100, 300, 100, {1, 0, 0, 1});
+  hidden->setVisible(false);
+  TempDir out;
+  Driver(b.runtime).screenshot(out.path / "text.png");
+  const Shot at(out.path / "text.png");
+  int green = 0;
+  int red = 0;
+  for (int x = 100; x < 100 + static_cast<int>(text->size().width); ++x) {
+    const Rgb c = at(x, 100 + static_cast<int>(text->size().height / 2));
+    green += c.g > 200 && c.r < 50;
+    red += c.r > 50;
+  }
+  EXPECT_GT(green, 20);
+  EXPECT_EQ(red, 0);
+}

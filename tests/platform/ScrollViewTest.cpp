@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TestRuntime.h"
+#include "platform/widget/ScrollPhysics.h"
+
+using platform::ScrollView;
+
+namespace {
+
+struct ListOnStage : testing_support::TestRuntime {
+  explicit ListOnStage(ScrollView::Options o = {}, double contentHeight = 5000) {
+    o.top = 140;
+    o.height = 744;
+    list = runtime.display().newScrollView(o);
+    auto page = platform::RectShape::make(768, contentHeight);
+    page->setAnchor(0, 0);
+    list->insert(page);
+    runtime.sceneLayer().insert(list);
+  }
+
+  // A drag of `dy` in steps of 20 units every 10 ms (2 units/ms), released at its last point.
+  void drag(double fromY, double dy) {
+    auto& in = runtime.input();
+    in.touchBegan(1, {400, fromY});
+    const int steps = static_cast<int>(std::abs(dy) / 20);
+    double y = fromY;
+    for (int i = 0; i < steps; ++i) {
+      runtime.advanceBy(10);
+      y += dy > 0 ? 20 : -20;
+      in.touchMoved(1, {400, y});
+    }
+    in.touchEnded(1, {400, y});
+  }
+
+  std::shared_ptr<ScrollView> list;
+};
+
+}  // namespace
+
+TEST(ScrollView, AFlickCarriesOnSlowsDownAndStops) {
+  for (const std::optional<double> friction :
+       {std::optional<double>{}, std::optional<double>{1.0}}) {
+    ScrollView::Options o;
+    o.friction = friction;
+    ListOnStage t(o);
+    t.drag(800, -80);  // leaves the finger at 2 units/ms
+    const double released = t.list->contentOffset();
+    EXPECT_EQ(released, -80);
+    EXPECT_TRUE(t.list->moving());
+
+    std::vector<double> steps;
+    double last = released;
+    for (int i = 0; i < 20; ++i) {
+      t.runtime.advanceBy(100);
+      steps.push_back(last - t.list->contentOffset());
+      last = t.list->contentOffset();
+    }
+    for (std::size_t i = 1; i < steps.size(); ++i) EXPECT_LT(steps[i], steps[i - 1]);
+    t.runtime.advanceBy(1000);
+    EXPECT_FALSE(t.list->moving());
+    const double rest = t.list->contentOffset();
+    // v (d^T - 1) / ln d with the speed down to 0.01 units/ms: about 994 units on.
+    EXPECT_NEAR(released - rest, 994, 1);
+    t.runtime.advanceBy(1000);
+    EXPECT_EQ(t.list->contentOffset(), rest);
+  }
+}
+
+TEST(ScrollView, AHigherFrictionStopsAFlickSooner) {
+  ScrollView::Options o;
+  o.friction = 2;
+  ListOnStage t(o);
+  t.drag(800, -80);
+  t.runtime.advanceBy(5000);
+  EXPECT_NEAR(-80 - t.list->contentOffset(), 497, 1);
+}
+
+TEST(ScrollView, WithBounceTheContentGivesWayPastEitherEndAndSpringsBack) {
+  ListOnStage t;
+  // At the top: pulled down 200 units, it moves by less than the finger.
+  t.drag(300, 200);
+  EXPECT_GT(t.list->contentOffset(), 0);
+  EXPECT_LT(t.list->contentOffset(), 200 * 0.52);
+  t.runtime.advanceBy(200);
+  EXPECT_GT(t.list->contentOffset(), 0);
+  t.runtime.advanceBy(200);
+  EXPECT_EQ(t.list->contentOffset(), t.list->maxOffset());
+  EXPECT_FALSE(t.list->moving());
+
+  // At the end.
+  t.list->scrollToOffset(-1e9);
+  const double end = t.list->minOffset();
+  EXPECT_EQ(t.list->contentOffset(), end);
+  EXPECT_EQ(end, 744 - 5000);
+  t.drag(800, -200);
+  EXPECT_LT(t.list->contentOffset(), end);
+  EXPECT_GT(t.list->contentOffset(), end - 200 * 0.52);
+  t.runtime.advanceBy(400);
+  EXPECT_EQ(t.list->contentOffset(), end);
+
+  // A flick that reaches the end with speed left overshoots and comes back.
+  t.list->scrollToOffset(end + 100);
+  t.drag(800, -80);
+  double lowest = 0;
+  for (int i = 0; i < 60; ++i) {
+    t.runtime.advanceBy(1000.0 / 60);
+    lowest = std::min(lowest, t.list->contentOffset());
+  }
+  EXPECT_LT(lowest, end);
+  EXPECT_EQ(t.list->contentOffset(), end);
+}
+
+TEST(ScrollView, WithoutBounceTheContentStopsDeadAtEitherEnd) {
+  ScrollView::Options o;
+  o.bounce = false;
+  ListOnStage t(o);
+  t.drag(300, 200);
+  EXPECT_EQ(t.list->contentOffset(), 0);
+  EXPECT_FALSE(t.list->moving());
+
+  const double end = t.list->minOffset();
+  t.list->scrollToOffset(end + 100);
+  t.drag(800, -80);  // a flick that would carry about 1000 units on
+  for (int i = 0; i < 120; ++i) {
+    t.runtime.advanceBy(1000.0 / 60);
+    ASSERT_GE(t.list->contentOffset(), end);
+  }
+  EXPECT_EQ(t.list->contentOffset(), end);
+  EXPECT_FALSE(t.list->moving());
+  t.drag(800, -200);
+  EXPECT_EQ(t.list->contentOffset(), end);
+}
+
+TEST(ScrollView, TheRangeRunsFromTopPaddingToBottomPaddingButKeepsEveryControlReachable) {
+  ScrollView::Options o;
+  o.topPadding = 100;
+  o.bottomPadding = -150;
+  ListOnStage t(o, 2000);
+  EXPECT_EQ(t.list->contentOffset(), 100);  // built at the top of its range
+  EXPECT_EQ(t.list->maxOffset(), 100);
+  EXPECT_EQ(t.list->minOffset(), 744 - (2000 - 150));
+
+  platform::ImageButton::Options b;
+  b.width = 600;
+  b.height = 150;
+  auto last = t.runtime.display().newButton(b);
+  last->setAnchor(0, 0);
+  last->setPosition(85, 1840);  // bottom 1990: within the trimmed blank room
+  t.list->insert(last);
+  EXPECT_EQ(t.list->minOffset(), 744 - 1990);
+
+  ListOnStage shortList(o, 300);  // shorter than the area: nothing to scroll
+  EXPECT_EQ(shortList.list->minOffset(), shortList.list->maxOffset());
+}
+
+TEST(ScrollView, OnlyWhatLiesInsideTheAreaTakesTouches) {
+  ListOnStage t;
+  platform::ImageButton::Options b;
+  b.width = 780;  // 12 units past the area's right edge
+  b.height = 150;
+  auto entry = t.runtime.display().newButton(b);
+  entry->setAnchor(0, 0);
+  entry->setPosition(0, 700);  // y 840..990 on the stage; the area ends at 884
+  int released = 0;
+  entry->onRelease([&](platform::ImageButton&) { ++released; });
+  t.list->insert(entry);
+
+  t.tap({400, 940});
+  EXPECT_EQ(released, 0);
+  t.tap({774, 860});
+  EXPECT_EQ(released, 0);
+  t.tap({400, 860});
+  EXPECT_EQ(released, 1);
+
+  t.list->scrollToOffset(-200);
+  t.tap({400, 740});
+  EXPECT_EQ(released, 2);
+}

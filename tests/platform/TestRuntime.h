@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <sstream>
+
+#include "platform/Runtime.h"
+#include "support/FakeResources.h"
+
+namespace testing_support {
+
+class NullUrls : public platform::UrlOpener {
+ public:
+  void open(const std::string&) override {}
+};
+
+class NullAds : public platform::AdService {
+ public:
+  std::shared_ptr<platform::AdClient> init(const std::string&, Listener) override {
+    return nullptr;
+  }
+};
+
+class NullRewarded : public platform::RewardedVideoService {
+ public:
+  void init(const std::string&, bool, Listener) override {}
+  void load() override {}
+  void show() override {}
+};
+
+// A runtime on a fake screen with do-nothing services; console output is kept in memory.
+struct TestRuntime {
+  explicit TestRuntime(int pixelWidth = 768, int pixelHeight = 1024)
+      : runtime(platform::ScreenMetrics::forPixels(pixelWidth, pixelHeight),
+                platform::Services{resources, console, store, settings, urls, ads, rewarded}) {}
+
+  void tap(platform::Vec2 p, int id = 1) {
+    runtime.input().touchBegan(id, p);
+    runtime.input().touchEnded(id, p);
+  }
+
+  FakeResources resources;
+  std::ostringstream out;
+  std::ostringstream err;
+  platform::Console console{out, err};
+  platform::JsonStore store{std::filesystem::temp_directory_path() / "orvanta-platform-tests"};
+  platform::Settings settings;
+  NullUrls urls;
+  NullAds ads;
+  NullRewarded rewarded;
+  platform::Runtime runtime;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/services/JsonStore.h"
+
+namespace fs = std::filesystem;
+using platform::JsonStore;
+
+namespace {
+
+class JsonStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("orvanta-store-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+  std::string read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  int entries() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++n;
+    return n;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(JsonStoreTest, LoadTellsAbsentFromAnObjectFromAnUnusableFile) {
+  JsonStore store(dir_);
+  EXPECT_TRUE(std::holds_alternative<JsonStore::Absent>(store.load("user.json")));
+
+  write("user.json", R"({"zeta": 1, "alpha": {"b": true}})");
+  auto loaded = store.load("user.json");
+  ASSERT_TRUE(std::holds_alternative<JsonStore::Loaded>(loaded));
+  const auto& table = std::get<JsonStore::Loaded>(loaded).table;
+  EXPECT_EQ(table.begin().key(), "zeta") << "member order is kept";
+  EXPECT_EQ(table["alpha"]["b"], true);
+
+  struct Case {
+    std::string text;
+    std::string reasonMentions;
+  };
+  for (const Case& c : {Case{"[1, 2]", "array"}, Case{"42", "number"}, Case{"{\"a\": ", "JSON"},
+                        Case{"", "JSON"}, Case{"not json at all", "JSON"}}) {
+    write("user.json", c.text);
+    auto result = store.load("user.json");
+    ASSERT_TRUE(std::holds_alternative<JsonStore::Unusable>(result)) << c.text;
+    EXPECT_NE(std::get<JsonStore::Unusable>(result).reason.find(c.reasonMentions),
+              std::string::npos)
+        << std::get<JsonStore::Unusable>(result).reason;
+  }
+
+  fs::create_directories(dir_ / "dir.json");
+  EXPECT_TRUE(std::holds_alternative<JsonStore::Unusable>(store.load("dir.json")));
+}
+
+TEST_F(JsonStoreTest, ASaveReplacesTheFileCreatesTheDirectoryAndLeavesNoTemporaryFile) {
+  JsonStore store(dir_ / "nested" / "app");
+  nlohmann::ordered_json table = {{"points", 5}, {"b", "x"}};
+  std::string error;
+  ASSERT_TRUE(store.save(table, "user.json", &error)) << error;
+  table["points"] = 7;
+  ASSERT_TRUE(store.save(table, "user.json", &error)) << error;
+
+  auto loaded = store.load("user.json");
+  ASSERT_TRUE(std::holds_alternative<JsonStore::Loaded>(loaded));
+  EXPECT_EQ(std::get<JsonStore::Loaded>(loaded).table, table);
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(dir_ / "nested" / "app")) {
+    ++files;
+    EXPECT_EQ(e.path().filename(), "user.json");
+  }
+  EXPECT_EQ(files, 1);
+}
+
+TEST_F(JsonStoreTest, ASaveInterruptedWhileWritingLeavesTheOldFileWhole) {
+  JsonStore store(dir_);
+  const std::string old = R"({"points": 10})";
+  write("user.json", old);
+  nlohmann::ordered_json big = {{"points", 20}, {"padding", std::string(64 * 1024, 'x')}};
+
+  // A file-size limit makes the write fail half way, as a full disk would.
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &small);
+  std::string error;
+  bool saved_ok = store.save(big, "user.json", &error);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(saved_ok);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(read(dir_ / "user.json"), old);
+  EXPECT_EQ(entries(), 1) << "the temporary file is removed";
+}
+
+TEST_F(JsonStoreTest, ASaveThatCannotStartFailsWithAMessageAndTouchesNothing) {
+  JsonStore store(dir_);
+  const std::string old = R"({"points": 10})";
+  write("user.json", old);
+  // Something already sits where the temporary file would go.
+  fs::create_directories(dir_ / ("user.json.tmp-" + std::to_string(::getpid())));
+  std::string error;
+  EXPECT_FALSE(store.save({{"points", 1}}, "user.json", &error));
+  EXPECT_NE(error.find("user.json"), std::string::npos) << error;
+  EXPECT_EQ(read(dir_ / "user.json"), old);
+
+  write("plainfile", "x");
+  JsonStore underAFile(dir_ / "plainfile" / "app");
+  error.clear();
+  EXPECT_FALSE(underAFile.save({{"points", 1}}, "user.json", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(read(dir_ / "plainfile"), "x");
+}
+
+TEST_F(JsonStoreTest, SetAsideKeepsEveryCopyUnderANewNameAndNeverOverwrites) {
+  JsonStore store(dir_);
+  std::set<fs::path> asides;
+  for (const std::string text : {"first [", "second [", "third ["}) {
+    write("user.json", text);
+    fs::path aside = store.setAside("user.json", "unusable");
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(aside.parent_path(), dir_);
+    EXPECT_EQ(aside.filename().string().rfind("user.json.unusable-", 0), 0u) << aside;
+    EXPECT_EQ(read(aside), text);
+    asides.insert(aside);
+  }
+  EXPECT_EQ(asides.size(), 3u);
+  EXPECT_FALSE(fs::exists(dir_ / "user.json"));
+  for (const auto& a : asides) EXPECT_TRUE(fs::exists(a));
+}
+
+TEST(JsonStoreDirectory, DefaultsToTheXdgDataHomeWhenAbsoluteElseHomeLocalShare) {
+  const char* savedXdg = std::getenv("XDG_DATA_HOME");
+  const char* savedHome = std::getenv("HOME");
+  std::optional<std::string> xdg = savedXdg ? std::optional<std::string>(savedXdg) : std::nullopt;
+  std::optional<std::string> home =
+      savedHome ? std::optional<std::string>(savedHome) : std::nullopt;
+  setenv("HOME", "/home/student", 1);
+
+  struct Case {
+    std::optional<std::string> xdg;
+    fs::path expected;
+  };
+  for (const Case& c :
+       {Case{"/data/xdg", "/data/xdg/App"}, Case{"relative/xdg", "/home/student/.local/share/App"},
+        Case{"", "/home/student/.local/share/App"},
+        Case{std::nullopt, "/home/student/.local/share/App"}}) {
+    if (c.xdg) {
+      setenv("XDG_DATA_HOME", c.xdg->c_str(), 1);
+    } else {
+      unsetenv("XDG_DATA_HOME");
+    }
+    EXPECT_EQ(JsonStore::defaultDirectory("App"), c.expected) << c.xdg.value_or("(unset)");
+  }
+
+  if (xdg)
+    setenv("XDG_DATA_HOME", xdg->c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+  if (home)
+    setenv("HOME", home->c_str(), 1);
+  else
+    unsetenv("HOME");
+}
+
+}  // namespace

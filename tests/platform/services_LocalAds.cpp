@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Runtime.h"
+#include "platform/services/LocalAdService.h"
+#include "platform/services/LocalRewardedVideoService.h"
+#include "support/FakeResources.h"
+#include "support/FakeUrlOpener.h"
+
+using namespace platform;
+
+namespace {
+
+// A runtime whose ad services are the local simulations, on a 9:16 screen so that the real
+// screen reaches beyond the canvas.
+struct SimulatedAds {
+  explicit SimulatedAds(nlohmann::json values = nlohmann::json::object(), int w = 1080,
+                        int h = 1920)
+      : settings(Settings::fromJson(std::move(values))),
+        rewarded(log),
+        runtime(ScreenMetrics::forPixels(w, h),
+                Services{resources, console, store, settings, urls, ads, rewarded}) {
+    ads.bind(runtime);
+    rewarded.bind(runtime);
+  }
+
+  void tap(Vec2 p) {
+    runtime.input().touchBegan(1, p);
+    runtime.input().touchEnded(1, p);
+  }
+
+  // The centre of the shown text object reading exactly `text`, as a script's tap-text finds it.
+  std::optional<Vec2> textCentre(const std::string& text) {
+    std::optional<Vec2> found;
+    std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& o) {
+      if (auto* t = dynamic_cast<const TextObject*>(&o);
+          t && t->text() == text && t->shownOnStage()) {
+        Rect b = t->stageBounds();
+        found = Vec2{b.x + b.width / 2, b.y + b.height / 2};
+      }
+      if (auto* g = dynamic_cast<const Group*>(&o)) {
+        for (const auto& c : g->children()) walk(*c);
+      }
+    };
+    walk(runtime.stage());
+    return found;
+  }
+
+  testing_support::FakeResources resources;
+  std::ostringstream out, err, log;
+  Console console{out, err};
+  JsonStore store{"/nonexistent/orvanta-simulation-tests"};
+  Settings settings;
+  testing_support::FakeUrlOpener urls;
+  LocalAdService ads;
+  LocalRewardedVideoService rewarded;
+  Runtime runtime;
+};
+
+std::string describe(const AdEvent& e) {
+  static const char* names[] = {"initialised", "sessionStarted", "loaded", "failed", "other"};
+  std::string s = names[static_cast<int>(e.phase)];
+  if (!e.type.empty()) s += " " + e.type;
+  if (e.isError) s += " error";
+  if (!e.response.empty()) s += " " + e.response;
+  return s;
+}
+
+using Strings = std::vector<std::string>;
+
+TEST(LocalAdService, EachClientHearsItsOwnEventsAfterTheDelayAndNeverInsideACall) {
+  SimulatedAds env(nlohmann::json{{"adSimulation.delayMs", 200}});
+  Strings first, second;
+  auto a = env.ads.init("app-1", [&](const AdEvent& e) { first.push_back(describe(e)); });
+  env.runtime.advanceBy(100);
+  auto b = env.ads.init("app-2", [&](const AdEvent& e) { second.push_back(describe(e)); });
+  EXPECT_TRUE(first.empty());
+  env.runtime.advanceBy(100);
+  EXPECT_EQ(first, (Strings{"initialised", "sessionStarted"}));
+  EXPECT_TRUE(second.empty());
+
+  a->load(AdKind::banner, "bottom-banner");
+  b->load(AdKind::interstitial, "chapter");
+  b->show("nothing-here");
+  EXPECT_EQ(first.size(), 2u);
+  env.runtime.advanceBy(200);
+  EXPECT_EQ(first, (Strings{"initialised", "sessionStarted", "loaded banner"}));
+  EXPECT_EQ(second, (Strings{"failed unknown error not loaded", "initialised", "sessionStarted",
+                             "loaded interstitial"}));
+}
+
+TEST(LocalAdService, ALoadedBannerShowsAtTheBottomOfTheRealScreen) {
+  SimulatedAds env;
+  auto client = env.ads.init("app", {});
+  client->load(AdKind::banner, "banner");
+  env.runtime.advanceBy(LocalAdService::defaultDelayMs);
+  client->show("banner", AdAlign::bottom);
+  EXPECT_EQ(env.ads.banner(), nullptr) << "drawn from the loop, not inside show";
+  env.runtime.advanceBy(1);
+  ASSERT_NE(env.ads.banner(), nullptr);
+  EXPECT_EQ(env.ads.banner()->parent(), &env.runtime.overlayLayer());
+  Rect bounds = env.ads.banner()->stageBounds();
+  EXPECT_DOUBLE_EQ(bounds.x + bounds.width / 2, 384);
+  EXPECT_DOUBLE_EQ(bounds.bottom(), env.runtime.screen().bottom());
+  EXPECT_GT(env.runtime.screen().bottom(), 1024);
+  EXPECT_DOUBLE_EQ(bounds.width, 640);
+  EXPECT_DOUBLE_EQ(bounds.height, 100);
+
+  client->show("banner", AdAlign::bottom);
+  env.runtime.advanceBy(1);
+  EXPECT_EQ(env.runtime.overlayLayer().numChildren(), 1u) << "a second show replaces the banner";
+}
+
+TEST(LocalAdService, AnInterstitialCoversTheScreenSwallowsTouchesAndCloses) {
+  SimulatedAds env;
+  int screenTaps = 0;
+  auto target = env.runtime.display().newRect(768, 1024);
+  target->setPosition(384, 512);
+  target->setTouchHandler([&](const TouchEvent& e) {
+    if (e.phase == TouchPhase::ended) ++screenTaps;
+    return true;
+  });
+  env.runtime.sceneLayer().insert(target);
+
+  Strings events;
+  auto client = env.ads.init("app", [&](const AdEvent& e) { events.push_back(describe(e)); });
+  client->load(AdKind::interstitial, "chapter");
+  env.runtime.advanceBy(LocalAdService::defaultDelayMs);
+  client->show("chapter");
+  env.runtime.advanceBy(1);
+  ASSERT_EQ(env.ads.interstitialsShowing(), 1);
+
+  const ScreenMetrics& s = env.runtime.screen();
+  for (Vec2 p :
+       {Vec2{384, 200}, Vec2{s.left + 1, s.top + 1}, Vec2{s.right() - 1, s.bottom() - 1}}) {
+    env.tap(p);
+  }
+  EXPECT_EQ(screenTaps, 0);
+
+  auto close = env.textCentre("Close");
+  ASSERT_TRUE(close);
+  env.tap(*close);
+  EXPECT_EQ(env.ads.interstitialsShowing(), 0);
+  EXPECT_FALSE(env.textCentre("Close"));
+  env.tap({384, 200});
+  EXPECT_EQ(screenTaps, 1);
+
+  client->show("chapter");
+  env.runtime.advanceBy(1);
+  EXPECT_EQ(events.back(), "failed interstitial error not loaded") << "one load serves one show";
+}
+
+std::string describe(const RewardedEvent& e) {
+  static const char* names[] = {"initialised",
+                                "loaded",
+                                "displayed",
+                                "playbackBegan",
+                                "hidden",
+                                "playbackEnded",
+                                "clicked",
+                                "failedToLoad",
+                                "declinedToView",
+                                "rewardValidated",
+                                "validationQuotaExceeded",
+                                "validationFailed",
+                                "validationRejected"};
+  std::string s = names[static_cast<int>(e.kind)];
+  if (e.kind == RewardedEvent::Kind::rewardValidated) {
+    std::ostringstream amount;
+    amount << e.amount;
+    s += " " + amount.str() + " " + e.currency;
+  }
+  return s;
+}
+
+struct RewardedRun {
+  explicit RewardedRun(nlohmann::json values) : env(std::move(values)) {
+    env.rewarded.init(key, true, [this](const RewardedEvent& e) { events.push_back(describe(e)); });
+  }
+  static constexpr const char* key = "kEy_9f8e7d6c5b4a-ZYXWVUTSRQ";
+  SimulatedAds env;
+  Strings events;
+};
+
+TEST(LocalRewardedVideoService, AWatchedVideoCountsDownThenRewardsFromSettingsAndHides) {
+  RewardedRun run({{"adSimulation.delayMs", 100},
+                   {"rewardedVideo.durationMs", 3000},
+                   {"rewardedVideo.rewardAmount", 40},
+                   {"rewardedVideo.rewardCurrency", "Coins"}});
+  auto& env = run.env;
+  env.runtime.advanceBy(100);
+  env.rewarded.load();
+  env.rewarded.show();
+  EXPECT_EQ(run.events, (Strings{"initialised"}));
+  env.runtime.advanceBy(100);
+  EXPECT_EQ(run.events, (Strings{"initialised", "failedToLoad", "loaded"}))
+      << "a show before the load has come finds nothing";
+
+  env.rewarded.show();
+  env.runtime.advanceBy(1);
+  EXPECT_EQ(run.events,
+            (Strings{"initialised", "failedToLoad", "loaded", "displayed", "playbackBegan"}));
+  EXPECT_TRUE(env.textCentre("Video ends in 3 s"));
+  EXPECT_TRUE(env.textCentre("Close"));
+  env.runtime.advanceBy(1000);
+  EXPECT_TRUE(env.textCentre("Video ends in 2 s"));
+  env.runtime.advanceBy(1998);
+  EXPECT_TRUE(env.textCentre("Video ends in 1 s"));
+  EXPECT_TRUE(env.rewarded.playing());
+  env.runtime.advanceBy(1);
+  EXPECT_EQ(Strings(run.events.begin() + 5, run.events.end()),
+            (Strings{"playbackEnded", "rewardValidated 40 Coins", "hidden"}));
+  EXPECT_FALSE(env.rewarded.playing());
+  EXPECT_FALSE(env.textCentre("Close"));
+}
+
+TEST(LocalRewardedVideoService, ClosingBeforeTheEndDeclinesWithoutAReward) {
+  RewardedRun run(nlohmann::json::object());
+  auto& env = run.env;
+  env.rewarded.load();
+  env.runtime.advanceBy(LocalRewardedVideoService::defaultDelayMs);
+  env.rewarded.show();
+  env.runtime.advanceBy(2000);
+  EXPECT_TRUE(env.textCentre("Video ends in 3 s"));
+  env.tap(*env.textCentre("Close"));
+  env.runtime.advanceBy(10000);
+  EXPECT_EQ(run.events, (Strings{"initialised", "loaded", "displayed", "playbackBegan",
+                                 "declinedToView", "hidden"}));
+  EXPECT_FALSE(env.textCentre("Close"));
+}
+
+TEST(LocalRewardedVideoService, VerboseLoggingWritesEveryCallAndEventButNeverTheKey) {
+  RewardedRun run(nlohmann::json{{"rewardedVideo.durationMs", 1000}});
+  auto& env = run.env;
+  env.rewarded.load();
+  env.runtime.advanceBy(300);
+  env.rewarded.show();
+  env.runtime.advanceBy(2000);
+  const std::string log = env.log.str();
+  std::istringstream lines(log);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    EXPECT_EQ(line.rfind("rewarded-video: ", 0), 0u) << line;
+  }
+  EXPECT_EQ(count, 3 + 7) << log;  // init, load, show; seven events
+  const std::string key = RewardedRun::key;
+  for (std::size_t n = 0; n + 6 <= key.size(); ++n) {
+    EXPECT_EQ(log.find(key.substr(n, 6)), std::string::npos) << log;
+  }
+  EXPECT_EQ(env.err.str().find("kEy_"), std::string::npos);
+
+  SimulatedAds quiet;
+  quiet.rewarded.init(RewardedRun::key, false, [](const RewardedEvent&) {});
+  quiet.rewarded.load();
+  quiet.runtime.advanceBy(1000);
+  EXPECT_EQ(quiet.log.str(), "");
+}
+
+}  // namespace
