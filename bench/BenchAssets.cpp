@@ -42,7 +42,8 @@ void linkPageImages(const std::filesystem::path& dir, int count) {
 }
 
 void writeButtonImages(const std::filesystem::path& dir) {
-  for (auto [name, colour] : {std::pair{"back.png", 0x3060c0u}, std::pair{"back-down.png", 0x204080u}}) {
+  for (auto [name, colour] :
+       {std::pair{"back.png", 0x3060c0u}, std::pair{"back-down.png", 0x204080u}}) {
     const auto file = dir / name;
     if (std::filesystem::exists(file)) continue;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 120, 60, 32, SDL_PIXELFORMAT_ARGB8888);

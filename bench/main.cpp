@@ -45,7 +45,8 @@ Stats statsOf(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   s.median = v[v.size() / 2];
   s.slowest = v.back();
-  s.over = static_cast<int>(std::count_if(v.begin(), v.end(), [](double x) { return x > frameMs; }));
+  s.over =
+      static_cast<int>(std::count_if(v.begin(), v.end(), [](double x) { return x > frameMs; }));
   return s;
 }
 
@@ -55,7 +56,9 @@ class NullUrls : public platform::UrlOpener {
 };
 class NullAds : public platform::AdService {
  public:
-  std::shared_ptr<platform::AdClient> init(const std::string&, Listener) override { return nullptr; }
+  std::shared_ptr<platform::AdClient> init(const std::string&, Listener) override {
+    return nullptr;
+  }
 };
 class NullRewarded : public platform::RewardedVideoService {
  public:
@@ -68,7 +71,8 @@ struct World {
   World(const std::filesystem::path& assets, int w, int h)
       : metrics(platform::ScreenMetrics::forPixels(w, h)),
         resources(assets, metrics.contentScale),
-        runtime(metrics, platform::Services{resources, console, store, settings, urls, ads, rewarded}) {}
+        runtime(metrics,
+                platform::Services{resources, console, store, settings, urls, ads, rewarded}) {}
   platform::ScreenMetrics metrics;
   platform::sdl::SdlResources resources;
   std::ostringstream out, err;
@@ -100,8 +104,29 @@ double clearFloor(Target& t) {
     const auto s = Clock::now();
     SDL_SetRenderDrawColor(t.renderer, static_cast<Uint8>(i), 0, 0, 255);
     SDL_RenderClear(t.renderer);
+    SDL_RenderFlush(t.renderer);
     v.push_back(msSince(s));
   }
+  return statsOf(v).median;
+}
+
+// One opaque full-screen copy without scaling: what showing a screen of image pixels costs at
+// the least.
+double copyFloor(Target& t) {
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormat(0, t.surface->w, t.surface->h, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_FillRect(s, nullptr, 0x808080);
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(t.renderer, s);
+  SDL_FreeSurface(s);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+  std::vector<double> v;
+  for (int i = 0; i < 200; ++i) {
+    const auto start = Clock::now();
+    SDL_RenderCopy(t.renderer, tex, nullptr, nullptr);
+    SDL_RenderFlush(t.renderer);
+    v.push_back(msSince(start));
+  }
+  SDL_DestroyTexture(tex);
   return statsOf(v).median;
 }
 
@@ -126,6 +151,7 @@ Stats scrolling(const std::filesystem::path& assets, int w, int h) {
     const auto s = Clock::now();
     view->scrollToOffset(-40.0 * i);
     r.draw(world.runtime.stage());
+    SDL_RenderFlush(target.renderer);
     frames.push_back(msSince(s));
     paceFrom(s);
   }
@@ -183,12 +209,14 @@ TapFigures tapToTransition(const std::filesystem::path& assets, int w, int h) {
   rt.loop().runDue();
   rt.advanceBy(frameMs);
   r.draw(rt.stage());
+  SDL_RenderFlush(target.renderer);
   out.tapToFirstFrame = msSince(tap);
   std::vector<double> frames;
   for (int i = 0; i < 40; ++i) {
     const auto s = Clock::now();
     rt.advanceBy(frameMs);
     r.draw(rt.stage());
+    SDL_RenderFlush(target.renderer);
     frames.push_back(msSince(s));
     paceFrom(s);
   }
@@ -198,7 +226,8 @@ TapFigures tapToTransition(const std::filesystem::path& assets, int w, int h) {
 
 class ImagesScene : public platform::Scene {
  public:
-  ImagesScene(platform::Runtime& rt, int first, int count) : rt_(rt), first_(first), count_(count) {}
+  ImagesScene(platform::Runtime& rt, int first, int count)
+      : rt_(rt), first_(first), count_(count) {}
   void create() override {
     platform::ScrollView::Options o;
     o.top = 100;
@@ -233,9 +262,9 @@ void manyScenes(const std::filesystem::path& assets, bool draw) {
   int image = 0;
   for (int s = 0; s < 191; ++s) {
     const int count = s < 21 ? 3 : 2;
-    rt.scenes().registerScene(sceneName(s), {{}, [&rt, image, count] {
-                                return std::make_unique<ImagesScene>(rt, image, count);
-                              }});
+    rt.scenes().registerScene(
+        sceneName(s),
+        {{}, [&rt, image, count] { return std::make_unique<ImagesScene>(rt, image, count); }});
     image += count;
   }
   std::unique_ptr<Target> target;
@@ -244,7 +273,8 @@ void manyScenes(const std::filesystem::path& assets, bool draw) {
     target = std::make_unique<Target>(768, 1024);
     platform::sdl::SdlRenderer::Options o;
     o.decodeInBackground = false;
-    r = std::make_unique<platform::sdl::SdlRenderer>(target->renderer, world.resources, world.metrics, o);
+    r = std::make_unique<platform::sdl::SdlRenderer>(target->renderer, world.resources,
+                                                     world.metrics, o);
   }
   for (int s = 0; s < 191; ++s) {
     rt.scenes().gotoScene(sceneName(s), platform::Effect::fade, 500);
@@ -255,16 +285,18 @@ void manyScenes(const std::filesystem::path& assets, bool draw) {
   }
 }
 
-double peakMegabytesOf(void (*fn)(const std::filesystem::path&, bool), const std::filesystem::path& a,
-                       bool draw) {
+// Peak memory of a fresh process (a forked one would count the pages of this one).
+double peakMegabytesOf(const char* self, const std::filesystem::path& assets, bool draw) {
   const pid_t pid = fork();
   if (pid == 0) {
-    fn(a, draw);
-    _exit(0);
+    execl(self, self, assets.c_str(), draw ? "--scenes-drawn" : "--scenes-headless",
+          static_cast<char*>(nullptr));
+    _exit(127);
   }
   int status = 0;
   rusage use{};
   wait4(pid, &status, 0, &use);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
   return static_cast<double>(use.ru_maxrss) / 1024.0;
 }
 
@@ -275,24 +307,35 @@ int main(int argc, char** argv) {
       argc > 1 ? std::filesystem::path(argv[1])
                : std::filesystem::temp_directory_path() / "orvanta-bench-assets";
   std::filesystem::create_directories(assets);
+  if (argc > 2) {
+    manyScenes(assets, std::string(argv[2]) == "--scenes-drawn");
+    return 0;
+  }
   bench::linkPageImages(assets, 403);
   bench::writeButtonImages(assets);
   std::printf("cores: %u\n\n", std::thread::hardware_concurrency());
-  std::printf("| screen | clear (floor) | scroll median | scroll slowest | frames > 16.7 ms | tap to first frame | transition slowest |\n");
-  std::printf("|---|---|---|---|---|---|---|\n");
+  std::printf(
+      "| screen | clear (floor) | full-screen copy | scroll median | scroll slowest | frames > "
+      "16.7 ms | tap to first frame | transition slowest |\n");
+  std::printf("|---|---|---|---|---|---|---|---|\n");
   for (auto [w, h] : {std::pair{768, 1024}, std::pair{1536, 2048}}) {
     double floor = 0;
+    double copy = 0;
     {
       Target t(w, h);
       floor = clearFloor(t);
+      copy = copyFloor(t);
     }
     const Stats s = scrolling(assets, w, h);
     const TapFigures tap = tapToTransition(assets, w, h);
-    std::printf("| %dx%d | %.2f ms | %.2f ms | %.2f ms | %d of 600 | %.1f ms | %.2f ms |\n", w, h, floor,
-                s.median, s.slowest, s.over, tap.tapToFirstFrame, tap.transition.slowest);
+    std::printf(
+        "| %dx%d | %.2f ms | %.2f ms | %.2f ms | %.2f ms | %d of 600 | %.1f ms | %.2f ms |\n", w, h,
+        floor, copy, s.median, s.slowest, s.over, tap.tapToFirstFrame, tap.transition.slowest);
     std::fflush(stdout);
   }
-  std::printf("\npeak memory, 191 scenes / 403 images: headless %.0f MB, drawing every frame %.0f MB\n",
-              peakMegabytesOf(manyScenes, assets, false), peakMegabytesOf(manyScenes, assets, true));
+  std::printf(
+      "\npeak memory, 191 scenes / 403 images: headless %.0f MB, drawing every frame %.0f MB\n",
+      peakMegabytesOf("/proc/self/exe", assets, false),
+      peakMegabytesOf("/proc/self/exe", assets, true));
   return 0;
 }

@@ -89,7 +89,8 @@ Options parseOptions(int argc, char** argv) {
     } else if (arg == "--screen") {
       const std::string text = value();
       o.screen = parseScreen(text);
-      if (!o.screen) throw UsageError{"--screen wants WIDTHxHEIGHT in pixels, not \"" + text + "\""};
+      if (!o.screen)
+        throw UsageError{"--screen wants WIDTHxHEIGHT in pixels, not \"" + text + "\""};
     } else if (arg == "--data-dir") {
       o.dataDir = value();
     } else if (arg == "--settings") {
@@ -141,8 +142,8 @@ struct App {
         store(dataDir),
         settings(routedTo(console, std::move(settingsIn))),
         urls(sink()),
-        runtime(metrics, platform::Services{resources, console, store, settings, urls, ads,
-                                            rewarded}),
+        runtime(metrics,
+                platform::Services{resources, console, store, settings, urls, ads, rewarded}),
         profiles(store, console),
         ctx{runtime, profiles, app::UserProfile{}, app::StartupValues{},
             app::readAppSettings(settings, console)} {

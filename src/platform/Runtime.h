@@ -82,7 +82,7 @@ class Runtime {
   // True when something changed since the last markDrawn() or something animates.
   bool needsRedraw() const;
   void markDrawn();
-  bool idle() const;  // nothing animates and no task is due before the next frame
+  bool idle() const;       // nothing animates and no task is due before the next frame
   bool animating() const;  // a transition, tween or scroll motion is running
 
  private:

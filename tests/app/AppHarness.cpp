@@ -36,8 +36,8 @@ AppHarness::AppHarness(AppHarnessOptions o) : dataDir_(makeTempDir()) {
   const auto metrics = platform::ScreenMetrics::forPixels(o.pixelWidth, o.pixelHeight);
   console_ = std::make_unique<platform::Console>(out_, err_);
   auto diagnostic = [c = console_.get()](const std::string& line) { c->diagnostic(line); };
-  resources_ = std::make_unique<platform::sdl::SdlResources>(
-      fs::path(ORVANTA_BUILD_DIR) / "assets", metrics.contentScale, diagnostic);
+  resources_ = std::make_unique<platform::sdl::SdlResources>(fs::path(ORVANTA_BUILD_DIR) / "assets",
+                                                             metrics.contentScale, diagnostic);
   store_ = std::make_unique<platform::JsonStore>(dataDir_);
   auto values = shippedSettings();
   values.merge_patch(o.settings);
@@ -45,12 +45,12 @@ AppHarness::AppHarness(AppHarnessOptions o) : dataDir_(makeTempDir()) {
   settings_->setDiagnostics(diagnostic);
 
   runtime_ = std::make_unique<platform::Runtime>(
-      metrics, platform::Services{*resources_, *console_, *store_, *settings_, urls_, ads_,
-                                  rewarded_});
+      metrics,
+      platform::Services{*resources_, *console_, *store_, *settings_, urls_, ads_, rewarded_});
   profiles_ = std::make_unique<app::ProfileStore>(*store_, *console_);
-  ctx_ = std::unique_ptr<app::AppContext>(new app::AppContext{
-      *runtime_, *profiles_, app::UserProfile{}, app::StartupValues{},
-      app::readAppSettings(*settings_, *console_)});
+  ctx_ = std::unique_ptr<app::AppContext>(
+      new app::AppContext{*runtime_, *profiles_, app::UserProfile{}, app::StartupValues{},
+                          app::readAppSettings(*settings_, *console_)});
   driver_ = std::make_unique<platform::headless::Driver>(*runtime_, driverOut_, driverErr_);
   app::registerScenes(*ctx_);
 
@@ -71,13 +71,17 @@ AppHarness::~AppHarness() {
   fs::remove_all(dataDir_, ec);
 }
 
-const std::vector<std::string>& AppHarness::console() const { return console_->lines(); }
+const std::vector<std::string>& AppHarness::console() const {
+  return console_->lines();
+}
 
 const std::vector<std::string>& AppHarness::diagnostics() const {
   return console_->diagnostics();
 }
 
-std::string AppHarness::scene() const { return runtime_->scenes().currentName(); }
+std::string AppHarness::scene() const {
+  return runtime_->scenes().currentName();
+}
 
 nlohmann::ordered_json AppHarness::userFile() const {
   std::ifstream in(dataDir_ / app::profileFileName, std::ios::binary);

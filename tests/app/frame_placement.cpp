@@ -39,7 +39,7 @@ TEST(Frame, PiecesFollowTheRealScreenOnTheCanvasShapeAndOnNineBySixteen) {
     const auto& f = test_scenes::built<app::PageScreen>(h, "test/page").frame();
 
     expectRect(f.background->stageBounds(), 0, 512 - 1187, 768, 2374);
-    expectRect(f.topBar->stageBounds(), 0, T, 768, 140);  // T .. T + 140
+    expectRect(f.topBar->stageBounds(), 0, T, 768, 140);                    // T .. T + 140
     expectRect(f.scrollView->stageBounds(), 0, T + 140, 768, 744 - 2 * T);  // .. 884 - T
     expectRect(f.bottomBar->stageBounds(), 0, 884 - T, 768, 140);           // .. 1024 - T
     expectRect(f.backButton->stageBounds(), 20, T + 30, 80, 80);

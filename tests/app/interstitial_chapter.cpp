@@ -24,8 +24,8 @@ struct Carrier {
     test_scenes::add(h, app::menuSceneDef(m));
     test_scenes::addTarget(h, "test/subject", "test/chapter");
   }
-  std::string appId() const { return h.ctx().settings.appIDChapter; }
-  std::string placement() const { return h.ctx().settings.placementIDChapter; }
+  std::string appId() { return h.ctx().settings.appIDChapter; }
+  std::string placement() { return h.ctx().settings.placementIDChapter; }
   AppHarness h{test_scenes::noStart(768, 1024, R"({"points": 500})")};
 };
 
@@ -33,7 +33,7 @@ struct Carrier {
 
 TEST(ChapterInterstitial, TheFirstEntryAsksForOneInterstitialAndShowsItOnceLoaded) {
   Carrier t;
-  // The profile is read again at the first load, after the interstitial step has started.
+  // The carrier also reads the profile again at its first load.
   std::ofstream(t.h.dataDir() / "user.json") << R"({"points": 42})";
   t.h.goTo("test/chapter");
   EXPECT_EQ(test_scenes::built<app::MenuScreen>(t.h, "test/chapter").pointsLabel()->text(),
@@ -49,8 +49,8 @@ TEST(ChapterInterstitial, TheFirstEntryAsksForOneInterstitialAndShowsItOnceLoade
   const std::vector<std::string> interests = {"programming", "computers", "studying", "cars",
                                               "watching tv", "football",  "cricket"};
   EXPECT_EQ(client.audiences, (std::vector<FakeAdService::Audience>{{13, 18, interests}}));
-  EXPECT_EQ(client.loads, (std::vector<FakeAdService::Load>{
-                              {platform::AdKind::interstitial, t.placement()}}));
+  EXPECT_EQ(client.loads,
+            (std::vector<FakeAdService::Load>{{platform::AdKind::interstitial, t.placement()}}));
   EXPECT_TRUE(client.shows.empty());
 
   const std::size_t before = t.h.console().size();

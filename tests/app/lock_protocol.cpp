@@ -23,8 +23,8 @@ app::MenuScene lockMenu() {
                      app::LockedEntry{"isWorkEnabled", 500, 0.65, app::TapLine::yes}),
       app::menuEntry("button3", {"Novels"}, 45, 0, 560, 780, 150, "test/novels",
                      app::LockedEntry{"isNovelsEnabled", 500, 0.65, app::TapLine::no}),
-      app::menuEntry("button4", {"How to Protect Workers ", "in the Unorganised Sector?   "}, 45,
-                     0, 710, 780, 150, "test/how",
+      app::menuEntry("button4", {"How to Protect Workers ", "in the Unorganised Sector?   "}, 45, 0,
+                     710, 780, 150, "test/how",
                      app::LockedEntry{"isHowEnabled", 200, 0.6, app::TapLine::no}),
   };
   return m;
@@ -67,8 +67,8 @@ TEST(LockedEntry, TheReplyDecidesBetweenPurchaseRefusalAndNothing) {
     bool bought;
   };
   const Case cases[] = {
-      {"exactly the cost buys and leaves 0", 500, 1,
-       "Enough points, you are unlocking the content", 0, true},
+      {"exactly the cost buys and leaves 0", 500, 1, "Enough points, you are unlocking the content",
+       0, true},
       {"one point short is refused", 499, 1, "Not enough points", 499, false},
       {"Cancel does nothing", 500, 2, "Srry, it is locked", 500, false},
       {"a dismissed alert does nothing", 500, 0, "Srry, it is locked", 500, false},

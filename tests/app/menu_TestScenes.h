@@ -60,8 +60,7 @@ inline platform::Vec2 middleOf(const app::MenuScreen::Entry& e) {
 }
 
 // Console lines written since `from`.
-inline std::vector<std::string> linesSince(const testing_support::AppHarness& h,
-                                           std::size_t from) {
+inline std::vector<std::string> linesSince(const testing_support::AppHarness& h, std::size_t from) {
   const auto& all = h.console();
   return {all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end()};
 }

@@ -99,10 +99,9 @@ app::MenuScene standingMenu() {
   m.captionXOffset = 0;
   m.showLine = "Hey";
   m.entries.push_back(app::menuEntry("button1", {"Open"}, 45, 50, 260, 680, 150, "test/target"));
-  m.entries.push_back(app::menuEntry("button2", {"Bought once"}, 45, 50, 410, 680, 150,
-                                     "test/target",
-                                     app::LockedEntry{"isSolEnabled", 700, 0.65,
-                                                      app::TapLine::everyEvent}));
+  m.entries.push_back(
+      app::menuEntry("button2", {"Bought once"}, 45, 50, 410, 680, 150, "test/target",
+                     app::LockedEntry{"isSolEnabled", 700, 0.65, app::TapLine::everyEvent}));
   return m;
 }
 

@@ -24,7 +24,7 @@ TEST(Page, ImagesStandByTheirCentresInTheScrollContentInListOrder) {
     test_scenes::add(h, app::pageSceneDef(briLike(left)));
     h.goTo("test/bri");
     auto& page = test_scenes::built<app::PageScreen>(h, "test/bri");
-    const auto& area = *page.frame().scrollView;
+    auto& area = *page.frame().scrollView;
     EXPECT_EQ(area.options().topPadding, 100);
     EXPECT_EQ(area.options().bottomPadding, -1700);
 

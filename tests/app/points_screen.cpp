@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -270,4 +271,15 @@ TEST(PointsScreen, WithoutAKeyTheServiceIsNotInitialisedAndTheButtonsStayBright)
   EXPECT_EQ(screen.buttons(), "on 1 / on 1");
   app.driver().tapText("Load video");
   EXPECT_EQ(screen.status().text(), "STATUS: Video is loading...");
+}
+
+TEST_F(PointsScreenTest, ARewardWhoseAmountIsNotANumberLeavesThePointsAsTheyWere) {
+  app.rewarded().emitReward(std::numeric_limits<double>::quiet_NaN(), "Points");
+  EXPECT_FALSE(app.runtime().alerts().open());
+  EXPECT_EQ(app.ctx().user.points(), 500);
+  EXPECT_EQ(app.userFile()["points"], 500);
+  EXPECT_EQ(screen.figure().text(), "Points:500");
+  EXPECT_EQ(screen.buttons(), "on 1 / off 0.5");
+  ASSERT_FALSE(app.diagnostics().empty());
+  EXPECT_EQ(app.diagnostics().back(), "refused a reward whose amount is not a number");
 }

@@ -63,8 +63,8 @@ TEST(UserProfileTest, ANewProfileHoldsPoints500ThenTheSeventeenFlagsFalseInOrder
 }
 
 TEST(UserProfileTest, AProfileLackingFieldsReadsNeutralValuesAndGainsAMemberOnlyWhenSet) {
-  auto p = UserProfile::fromJson(ordered_json::parse(
-      R"({"points": "lots", "isWorkEnabled": 1, "isNovelsEnabled": true})"));
+  auto p = UserProfile::fromJson(
+      ordered_json::parse(R"({"points": "lots", "isWorkEnabled": 1, "isNovelsEnabled": true})"));
   EXPECT_EQ(p.points(), 0) << "a points member that is not a number";
   EXPECT_FALSE(p.flag("isWorkEnabled")) << "only the literal true counts";
   EXPECT_TRUE(p.flag("isNovelsEnabled"));
@@ -73,15 +73,21 @@ TEST(UserProfileTest, AProfileLackingFieldsReadsNeutralValuesAndGainsAMemberOnly
 
   p.setFlag(UserProfile::welcomeFlag, true);
   p.setPoints(25);
-  EXPECT_EQ(p.json().dump(),
-            R"({"points":25,"isWorkEnabled":1,"isNovelsEnabled":true,"isWelcomeScreenEnabled":true})")
+  EXPECT_EQ(
+      p.json().dump(),
+      R"({"points":25,"isWorkEnabled":1,"isNovelsEnabled":true,"isWelcomeScreenEnabled":true})")
       << "points replaced in place as a whole number, the flag added at the end";
 }
 
 TEST(UserProfileTest, PointsAreShownAsPlainDecimalNumbers) {
   const std::vector<std::pair<double, std::string>> cases = {
-      {500, "500"},     {0, "0"},       {-5, "-5"},      {502.5, "502.5"},
-      {0.1, "0.1"},     {1e15, "1000000000000000"},      {123456.789, "123456.789"},
+      {500, "500"},
+      {0, "0"},
+      {-5, "-5"},
+      {502.5, "502.5"},
+      {0.1, "0.1"},
+      {1e15, "1000000000000000"},
+      {123456.789, "123456.789"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(app::formatPoints(value), text) << value;
   EXPECT_EQ(app::pointsText(525), "Points:525");
@@ -97,7 +103,8 @@ TEST_F(ProfileStoreTest, AnAbsentFileGivesNothingAndWritesNothing) {
 }
 
 TEST_F(ProfileStoreTest, AMemberTheAppDoesNotKnowIsKeptThroughEverySave) {
-  writeFile(root_ / "user.json", R"({"theme": {"dark": true}, "points": 120, "isWorkEnabled": true})");
+  writeFile(root_ / "user.json",
+            R"({"theme": {"dark": true}, "points": 120, "isWorkEnabled": true})");
   platform::JsonStore store(root_);
   ProfileStore profiles(store, console_);
   auto p = profiles.load();

@@ -135,8 +135,9 @@ TEST(StartupValues, TheConsoleLineIsTheCanvasWhateverTheScreenAndScreenLeftIsIts
     int w, h;
     double screenLeft;
   };
-  for (const Case& c : {Case{768, 1024, 0}, Case{1536, 2048, 0}, Case{960, 1024, -96},
-                        Case{768, 2048, 0}, Case{1920, 1080, -0.5 * (1024.0 * 1920 / 1080 - 768)}}) {
+  for (const Case& c :
+       {Case{768, 1024, 0}, Case{1536, 2048, 0}, Case{960, 1024, -96}, Case{768, 2048, 0},
+        Case{1920, 1080, -0.5 * (1024.0 * 1920 / 1080 - 768)}}) {
     testing_support::AppHarness h({.pixelWidth = c.w, .pixelHeight = c.h});
     ASSERT_FALSE(h.console().empty());
     EXPECT_EQ(h.console().front(), "768\t1024") << c.w << "x" << c.h;

@@ -18,9 +18,9 @@ int linesNaming(const std::vector<std::string>& lines, const std::string& word) 
 TEST(StartupSettings, TheShippedSettingsGiveEveryValueAndAWellFormedKey) {
   AppHarness h;
   const auto& s = h.ctx().settings;
-  for (const auto* v : {&s.appIDStartup, &s.placementIDBanner, &s.appIDChapter,
-                        &s.placementIDChapter, &s.storePageURL, &s.socialPageURL,
-                        &s.microBlogPageURL, &s.contactEmail}) {
+  for (const auto* v :
+       {&s.appIDStartup, &s.placementIDBanner, &s.appIDChapter, &s.placementIDChapter,
+        &s.storePageURL, &s.socialPageURL, &s.microBlogPageURL, &s.contactEmail}) {
     EXPECT_FALSE(v->empty());
   }
   ASSERT_TRUE(s.sdkKeyRewarded.has_value());
@@ -31,12 +31,12 @@ TEST(StartupSettings, TheShippedSettingsGiveEveryValueAndAWellFormedKey) {
 TEST(StartupSettings, AMalformedRewardedKeyIsReportedOnceWithoutItsValueAndLeftUnset) {
   const std::string good(86, 'a');
   const std::vector<nlohmann::json> keys = {
-      std::string(85, 'a'),              // too short
-      good + "b",                        // too long
-      std::string(85, 'a') + "=",        // a character outside the alphabet
+      std::string(85, 'a'),               // too short
+      good + "b",                         // too long
+      std::string(85, 'a') + "=",         // a character outside the alphabet
       std::string(84, 'a') + "\xc3\xa9",  // a letter, but not an ASCII one
-      12345,                             // not a string
-      nullptr,                           // missing
+      12345,                              // not a string
+      nullptr,                            // missing
   };
   for (const auto& key : keys) {
     AppHarness h({.start = false, .settings = {{"sdkKeyRewarded", key}}});

@@ -2,12 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/shared/AppContext.h"
 #include "platform/Runtime.h"
@@ -27,8 +26,9 @@ namespace testing_support {
 
 struct AppHarnessOptions {
   int pixelWidth = 768, pixelHeight = 1024;
-  std::optional<std::string> userJson = std::nullopt;  // initial "user.json" text; nullopt: no file (first run)
-  bool start = true;                     // run start-up (which opens the splash `aa`)
+  std::optional<std::string> userJson =
+      std::nullopt;   // initial "user.json" text; nullopt: no file (first run)
+  bool start = true;  // run start-up (which opens the splash `aa`)
   nlohmann::json settings = nlohmann::json::object();  // overrides of config/settings.json
 };
 

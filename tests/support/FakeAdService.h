@@ -34,8 +34,7 @@ class FakeAdService : public platform::AdService {
 
   class Client : public platform::AdClient {
    public:
-    Client(std::string id, Listener onEvent)
-        : appId(std::move(id)), listener(std::move(onEvent)) {}
+    Client(std::string id, Listener onEvent) : appId(std::move(id)), listener(std::move(onEvent)) {}
     void setAudience(int minAge, int maxAge, std::vector<std::string> interests) override {
       audiences.push_back({minAge, maxAge, std::move(interests)});
     }

@@ -14,7 +14,7 @@ constexpr Rgba softInk{110, 110, 125, 255};
 constexpr Rgba border{150, 150, 160, 255};
 constexpr Rgba plain{236, 236, 240, 255};
 constexpr Rgba endRule{200, 30, 40, 255};
-constexpr Rgba lilac{236, 226, 250, 255};
+constexpr Rgba violet{140, 70, 200, 255};
 constexpr Rgba lilacEdge{150, 120, 200, 255};
 constexpr Rgba lilacPressed{190, 170, 230, 255};
 constexpr Rgba purple{217, 0, 255, 255};
@@ -22,13 +22,6 @@ constexpr Rgba deepPurple{120, 20, 160, 255};
 constexpr Rgba gold{250, 200, 60, 255};
 
 constexpr int labelEveryPx = 400;
-
-std::string baseName(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  auto dot = name.find_last_of('.');
-  return dot == std::string::npos ? name : name.substr(0, dot);
-}
 
 void leftArrow(Painter& p, int w, int h, Rgba fill, Rgba edge) {
   double cx = w / 2.0;
@@ -58,13 +51,12 @@ void rightArrow(Painter& p, int w, int h, Rgba fill, Rgba edge) {
   draw(0, fill);
 }
 
-void button(Painter& p, Rgba face, const std::string& label) {
+void button(Painter& p, Rgba face) {
   const int w = p.width();
   const int h = p.height();
   int r = std::min(w, h) / 4;
   p.roundedRect(0, 0, w, h, r, lilacEdge);
   p.roundedRect(4, 4, w - 8, h - 8, r - 4, face);
-  if (!label.empty()) p.text(label, w / 2, h / 2, h / 4, softInk, false, w - 2 * r);
 }
 
 void padlock(Painter& p) {
@@ -81,10 +73,11 @@ void welcomePicture(Painter& p, int number, const std::string& path) {
       {224, 236, 255, 255}, {226, 248, 232, 255}, {255, 240, 222, 255}, {245, 228, 250, 255}};
   p.fill(tints[(number - 1) % 4]);
   p.frame(0, 0, p.width(), p.height(), 6, border);
-  p.text("Welcome screen", p.width() / 2, 220, 56, ink, true, p.width() - 80);
-  p.text(std::to_string(number), p.width() / 2, 470, 300, deepPurple, true);
-  p.text(std::to_string(number) + " of 4", p.width() / 2, 700, 48, softInk, false);
-  p.text(path, p.width() / 2, 960, 28, softInk, false, p.width() - 40);
+  // Kept clear of the middle and of the lower third, where the tour's buttons lie.
+  p.text("Welcome screen", p.width() / 2, 130, 56, ink, true, p.width() - 80);
+  p.text(std::to_string(number), p.width() / 2, 300, 200, deepPurple, true);
+  p.text(std::to_string(number) + " of 4", p.width() / 2, 420, 44, softInk, false);
+  p.text(path, p.width() / 2, 600, 26, softInk, false, p.width() - 40);
 }
 
 // Page images are drawn with a palette: they are large and nearly blank, and an 8-bit PNG
@@ -213,9 +206,10 @@ SurfacePtr drawFixedAsset(const FixedAsset& a, Fonts& fonts) {
   Painter p(a.width, a.height, fonts);
   const std::string& path = a.path;
   if (path == "bg/button.jpg" || path == "bg/buttonP.jpg") {
-    // A JPEG has no transparency: the corners take the menus' white.
+    // A JPEG has no transparency: the corners take the menus' white. The menus write their
+    // captions in white over it, so the face is dark.
     p.fill(white);
-    button(p, path == "bg/button.jpg" ? lilac : lilacPressed, "");
+    button(p, path == "bg/button.jpg" ? violet : deepPurple);
   } else if (path == "bg/back.png") {
     leftArrow(p, a.width, a.height, white, deepPurple);
   } else if (path == "bg/backP.png") {
@@ -241,9 +235,10 @@ SurfacePtr drawFixedAsset(const FixedAsset& a, Fonts& fonts) {
       }
     }
   } else if (path == "welcomeScreen/screen_first_btn.png") {
-    button(p, lilac, baseName(path));
+    // The tour lays its own white label over the button.
+    button(p, purple);
   } else if (path == "welcomeScreen/screen_first_btn_over.png") {
-    button(p, lilacPressed, baseName(path));
+    button(p, deepPurple);
   } else if (path == "welcomeScreen/btn_next.png") {
     rightArrow(p, a.width, a.height, purple, deepPurple);
   } else if (path == "welcomeScreen/btn_next_over.png") {

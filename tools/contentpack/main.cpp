@@ -31,7 +31,7 @@ using nlohmann::ordered_json;
 namespace {
 
 // Raise when the drawings change, so that every file is drawn again.
-constexpr int drawingVersion = 1;
+constexpr int drawingVersion = 4;
 const char* const manifestName = ".manifest.json";
 
 struct Job {

@@ -107,8 +107,8 @@ SceneDef splashSceneDef() {
         {"targets", {tourScene, menuScene}},
         {"reloadsProfile", true},
         {"image", {{"path", imagePath}, {"x", 384}, {"y", 512}, {"xScale", 1.4}, {"yScale", 1.9}}},
-        {"waitMs", waitMs},
-        {"fadeInMs", fadeInMs}};
+        {"waitMs", static_cast<int>(waitMs)},
+        {"fadeInMs", static_cast<int>(fadeInMs)}};
   };
   def.imagePaths = [] { return std::vector<std::string>{imagePath}; };
   return def;

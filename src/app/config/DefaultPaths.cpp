@@ -36,6 +36,8 @@ fs::path defaultSettingsFile(const BuildTrees& trees) {
   return installedShareDir() / "settings.json";
 }
 
-fs::path defaultDataDir() { return platform::JsonStore::defaultDirectory(appFolderName); }
+fs::path defaultDataDir() {
+  return platform::JsonStore::defaultDirectory(appFolderName);
+}
 
 }  // namespace app

@@ -17,8 +17,8 @@ std::shared_ptr<StartupBanner> startUp(AppContext& ctx) {
   platform::Runtime& rt = ctx.runtime;
 
   rt.display().setStatusBarHidden(true);
-  ctx.startup = StartupValues{ScreenMetrics::contentWidth, ScreenMetrics::contentHeight,
-                              rt.screen().left};
+  ctx.startup =
+      StartupValues{ScreenMetrics::contentWidth, ScreenMetrics::contentHeight, rt.screen().left};
   rt.scenes().setPurgeOnSceneChange(true);
 
   auto banner = StartupBanner::start(rt.ads(), rt.console(), ctx.settings.appIDStartup,

@@ -1,5 +1,7 @@
 #include "app/points/RewardedVideoFlow.h"
 
+#include <cmath>
+
 #include "platform/Runtime.h"
 
 namespace app {
@@ -80,6 +82,13 @@ void RewardedVideoFlow::handle(const platform::RewardedEvent& event) {
       break;
     case Kind::rewardValidated:
       log(type + " ad viewed and reward approved by the server");
+      if (!std::isfinite(event.amount)) {
+        // Added as reported, a NaN or infinite amount would be saved as null and the
+        // student's points lost with it; such a reward is refused and the points stay.
+        ctx_.runtime.console().diagnostic("refused a reward whose amount is not a number");
+        readyToLoad();
+        break;
+      }
       reward(event.amount, event.currency);
       break;
     case Kind::validationQuotaExceeded:

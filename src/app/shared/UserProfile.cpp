@@ -52,9 +52,13 @@ bool UserProfile::flag(std::string_view name) const {
   return it != json_.end() && it->is_boolean() && it->get<bool>();
 }
 
-void UserProfile::setFlag(std::string_view name, bool value) { json_[std::string(name)] = value; }
+void UserProfile::setFlag(std::string_view name, bool value) {
+  json_[std::string(name)] = value;
+}
 
-bool UserProfile::has(std::string_view name) const { return json_.contains(std::string(name)); }
+bool UserProfile::has(std::string_view name) const {
+  return json_.contains(std::string(name));
+}
 
 std::string formatPoints(double points) {
   if (isWholeNumber(points)) return std::to_string(static_cast<std::int64_t>(points));
@@ -64,6 +68,8 @@ std::string formatPoints(double points) {
   return std::string(buf, end);
 }
 
-std::string pointsText(double points) { return "Points:" + formatPoints(points); }
+std::string pointsText(double points) {
+  return "Points:" + formatPoints(points);
+}
 
 }  // namespace app

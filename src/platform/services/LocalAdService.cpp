@@ -28,6 +28,7 @@ class LocalAdService::Client : public AdClient, public std::enable_shared_from_t
   void setAudience(int, int, std::vector<std::string>) override {}
 
   void load(AdKind kind, const std::string& placement) override {
+    if (!service_.runtime_) return;
     requested_[placement] = kind;
     auto self = shared_from_this();
     service_.runtime_->loop().after(service_.delayMs_, [self, kind, placement] {
@@ -37,6 +38,7 @@ class LocalAdService::Client : public AdClient, public std::enable_shared_from_t
   }
 
   void show(const std::string& placement, std::optional<AdAlign> align) override {
+    if (!service_.runtime_) return;
     auto it = loaded_.find(placement);
     if (it == loaded_.end()) {
       auto asked = requested_.find(placement);
@@ -114,7 +116,8 @@ void LocalAdService::showBanner(bool atTop) {
 
 void LocalAdService::showInterstitial() {
   std::erase_if(interstitials_, [](const auto& o) { return !o->isOpen(); });
-  auto overlay = SimulatedOverlay::open(*runtime_, "Advertisement (test interstitial)", {});
+  auto overlay = SimulatedOverlay::open(*runtime_, "Test interstitial", {});
+  overlay->setDetail("Advertisement");
   interstitials_.push_back(overlay);
 }
 

@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-constexpr Color shade{0.08, 0.08, 0.1, 0.94};
+constexpr Color shade{0.08, 0.08, 0.1, 1};
 constexpr Color closeFill{0.9, 0.9, 0.92, 1};
 constexpr Color closePressedFill{0.65, 0.65, 0.7, 1};
 constexpr Color closeText{0.1, 0.1, 0.1, 1};

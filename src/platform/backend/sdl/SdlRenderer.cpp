@@ -4,11 +4,14 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/backend/sdl/DrawList.h"
 #include "platform/backend/sdl/FontCache.h"
 #include "platform/backend/sdl/ImageDecoder.h"
 #include "platform/backend/sdl/SdlResources.h"
@@ -73,14 +76,31 @@ std::size_t bytesOf(int w, int h) {
 
 struct SdlRenderer::Impl {
   enum class State { idle, decoding, ready, failed };
-  struct ImageEntry {
-    std::string file;
-    State state = State::idle;
+  struct Tile {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  // A decoded image: its pixels, drawn through tiles already scaled to the size on screen
+  // (copies without scaling are what the software renderer does fast), or through one
+  // texture of the whole image where it is turned, flipped or changes size every frame.
+  struct ImageEntry {
+    std::string file;
+    State state = State::idle;
+    SDL_Surface* source = nullptr;
+    SDL_Texture* texture = nullptr;
     bool opaque = false;
     std::uint64_t lastUsed = 0;
+    // Tiles of the image at one size on screen; (column, row) -> tile.
+    int tiledWidth = 0;
+    int tiledHeight = 0;
+    std::map<std::pair<int, int>, Tile> tiles;
+    // The size it was last drawn at, and in which frame.
+    int drawnWidth = 0;
+    int drawnHeight = 0;
+    std::uint64_t drawnFrame = 0;
+    bool sizeChanging = false;
   };
   struct TextEntry {
     SDL_Texture* texture = nullptr;
@@ -100,30 +120,11 @@ struct SdlRenderer::Impl {
   }
 
   ~Impl() {
-    for (auto& [key, e] : images) {
-      if (e.texture) SDL_DestroyTexture(e.texture);
-    }
+    for (auto& [key, e] : images) drop(e);
     for (auto& [key, e] : texts) {
       if (e.texture) SDL_DestroyTexture(e.texture);
     }
     decoder.reset();
-    for (auto& d : uploads) {
-      if (d.surface) SDL_FreeSurface(d.surface);
-    }
-  }
-
-  // --- clip ---
-  void useClip(const Box& clip) {
-    SDL_Rect r{static_cast<int>(std::lround(clip.x0)), static_cast<int>(std::lround(clip.y0)), 0,
-               0};
-    r.w = static_cast<int>(std::lround(clip.x1)) - r.x;
-    r.h = static_cast<int>(std::lround(clip.y1)) - r.y;
-    if (clipValid && r.x == currentClip.x && r.y == currentClip.y && r.w == currentClip.w &&
-        r.h == currentClip.h)
-      return;
-    SDL_RenderSetClipRect(renderer, &r);
-    currentClip = r;
-    clipValid = true;
   }
 
   // --- textures of images ---
@@ -145,33 +146,46 @@ struct SdlRenderer::Impl {
       e.state = State::idle;
       return;
     }
-    e.texture = SDL_CreateTextureFromSurface(renderer, d.surface);
-    e.width = d.surface->w;
-    e.height = d.surface->h;
+    SDL_SetSurfaceBlendMode(d.surface, SDL_BLENDMODE_NONE);
+    e.source = d.surface;
     e.opaque = d.opaque;
-    SDL_FreeSurface(d.surface);
-    if (!e.texture) {
-      e.state = State::failed;
-      resources.diagnostic("cannot make a texture of " + e.file + ": " + SDL_GetError());
-      return;
-    }
     e.state = State::ready;
-    bytes += bytesOf(e.width, e.height);
+    bytes += bytesOf(e.source->w, e.source->h);
   }
 
   void uploadDecoded() {
     if (!decoder) return;
-    for (auto& d : decoder->takeFinished()) uploads.push_back(d);
-    // Making textures costs a few ms each; spread them over frames so none runs long.
-    const Uint64 start = SDL_GetPerformanceCounter();
-    const Uint64 budget = SDL_GetPerformanceFrequency() * 6 / 1000;
-    std::size_t done = 0;
-    while (done < uploads.size()) {
-      adopt(uploads[done]);
-      ++done;
-      if (SDL_GetPerformanceCounter() - start > budget) break;
+    for (auto& d : decoder->takeFinished()) adopt(d);
+  }
+
+  SDL_Texture* wholeTexture(ImageEntry& e) {
+    if (!e.texture) {
+      e.texture = SDL_CreateTextureFromSurface(renderer, e.source);
+      if (e.texture) bytes += bytesOf(e.source->w, e.source->h);
     }
-    uploads.erase(uploads.begin(), uploads.begin() + static_cast<std::ptrdiff_t>(done));
+    return e.texture;
+  }
+
+  // A tile of the image scaled (nearest pixel) to width x height on screen.
+  SDL_Surface* scaleTile(const ImageEntry& e, int width, int height, int x0, int y0, int w, int h) {
+    SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(
+        0, w, h, 32, e.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
+    if (!tile) return nullptr;
+    const SDL_Surface* src = e.source;
+    std::vector<int> columns(static_cast<std::size_t>(w));
+    for (int x = 0; x < w; ++x) {
+      const long long sx = (2LL * (x0 + x) + 1) * src->w / (2LL * width);
+      columns[static_cast<std::size_t>(x)] = static_cast<int>(std::min<long long>(sx, src->w - 1));
+    }
+    for (int y = 0; y < h; ++y) {
+      const long long sy =
+          std::min<long long>((2LL * (y0 + y) + 1) * src->h / (2LL * height), src->h - 1);
+      const auto* in =
+          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + sy * src->pitch);
+      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(tile->pixels) + y * tile->pitch);
+      for (int x = 0; x < w; ++x) out[x] = in[columns[static_cast<std::size_t>(x)]];
+    }
+    return tile;
   }
 
   ImageEntry& touchImage(const std::string& path) {
@@ -222,35 +236,40 @@ struct SdlRenderer::Impl {
   }
 
   // --- primitives ---
-  void fill(const Affine& m, double w, double h, Color c, double alpha, const Box& clip) {
-    const double a = c.a * alpha;
-    if (a <= 0) return;
-    const Box b = boundsOf(m, w, h);
-    if (!b.overlaps(clip)) return;
-    useClip(clip);
-    SDL_SetRenderDrawBlendMode(renderer, a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, channel(c.r), channel(c.g), channel(c.b), channel(a));
-    if (m.axisAligned()) {
-      const Box v = b.intersect(clip);
-      const SDL_FRect r{static_cast<float>(v.x0), static_cast<float>(v.y0),
-                        static_cast<float>(v.width()), static_cast<float>(v.height())};
-      SDL_RenderFillRectF(renderer, &r);
-      return;
-    }
-    quad(m, w, h, nullptr, SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(a)});
+  static SDL_Rect pixelRect(const Box& b) {
+    const int x0 = static_cast<int>(std::lround(b.x0));
+    const int y0 = static_cast<int>(std::lround(b.y0));
+    return {x0, y0, static_cast<int>(std::lround(b.x1)) - x0,
+            static_cast<int>(std::lround(b.y1)) - y0};
   }
 
-  void quad(const Affine& m, double w, double h, SDL_Texture* tex, SDL_Color color) {
+  static SDL_Color rgba(Color c, double alpha) {
+    return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
+  }
+
+  void fill(const Affine& m, double w, double h, Color c, double alpha, const Box& clip) {
+    const SDL_Color color = rgba(c, alpha);
+    if (color.a == 0) return;
+    const Box b = boundsOf(m, w, h);
+    if (!b.overlaps(clip)) return;
+    if (m.axisAligned()) {
+      list.fill(pixelRect(b), color, pixelRect(clip));
+      return;
+    }
+    quad(m, w, h, nullptr, color, clip, color.a < 255);
+  }
+
+  void quad(const Affine& m, double w, double h, SDL_Texture* tex, SDL_Color color, const Box& clip,
+            bool blend) {
     const Vec2 p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({w, h}), m.apply({0, h})};
     const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
+    std::array<SDL_Vertex, 4> v;
+    for (std::size_t i = 0; i < 4; ++i) {
       v[i].position = {static_cast<float>(p[i].x), static_cast<float>(p[i].y)};
       v[i].color = color;
       v[i].tex_coord = uv[i];
     }
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, tex, v, 4, indices, 6);
+    list.quad(tex, v, pixelRect(clip), blend);
   }
 
   // Draws a texture over the local rectangle (0, 0, w, h) under m.
@@ -259,20 +278,17 @@ struct SdlRenderer::Impl {
     const Box b = boundsOf(m, w, h);
     const Box v = b.intersect(clip);
     if (v.empty()) return;
-    useClip(clip);
-    const bool blend = !(opaque && alpha >= 1);
-    SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetTextureAlphaMod(tex, channel(alpha));
+    const Uint8 a = channel(alpha);
     if (!m.axisAligned()) {
-      quad(m, w, h, tex, SDL_Color{255, 255, 255, channel(alpha)});
+      quad(m, w, h, tex, SDL_Color{255, 255, 255, a}, clip, true);
       return;
     }
     if (m.a < 0 || m.d < 0) {
       const SDL_FRect dst{static_cast<float>(b.x0), static_cast<float>(b.y0),
                           static_cast<float>(b.width()), static_cast<float>(b.height())};
       const int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
-      SDL_RenderCopyExF(renderer, tex, nullptr, &dst, 0, nullptr,
-                        static_cast<SDL_RendererFlip>(flip));
+      list.copyF(tex, nullptr, dst, pixelRect(clip), opaque, a,
+                 static_cast<SDL_RendererFlip>(flip));
       return;
     }
     // Only the visible part of the source: the software renderer otherwise scales the whole
@@ -288,7 +304,7 @@ struct SdlRenderer::Impl {
     const SDL_FRect dst{static_cast<float>(b.x0 + src.x / sx),
                         static_cast<float>(b.y0 + src.y / sy), static_cast<float>(src.w / sx),
                         static_cast<float>(src.h / sy)};
-    SDL_RenderCopyF(renderer, tex, &src, &dst);
+    list.copyF(tex, &src, dst, pixelRect(clip), opaque, a);
   }
 
   // --- objects ---
@@ -309,6 +325,111 @@ struct SdlRenderer::Impl {
     }
   }
 
+  void drawDecoded(ImageEntry& e, const Affine& m, const Box& b, Size s, double alpha,
+                   const Box& clip) {
+    // The size is rounded apart from the position, so that an image sliding by fractions of
+    // a pixel keeps one size and its tiles.
+    const SDL_Rect dest{static_cast<int>(std::lround(b.x0)), static_cast<int>(std::lround(b.y0)),
+                        static_cast<int>(std::lround(b.width())),
+                        static_cast<int>(std::lround(b.height()))};
+    if (dest.w <= 0 || dest.h <= 0) return;
+    if (e.drawnFrame == frame - 1 || e.drawnFrame == frame) {
+      e.sizeChanging = dest.w != e.drawnWidth || dest.h != e.drawnHeight;
+    }
+    e.drawnWidth = dest.w;
+    e.drawnHeight = dest.h;
+    e.drawnFrame = frame;
+    if (!m.axisAligned() || m.a < 0 || m.d < 0 || e.sizeChanging) {
+      if (SDL_Texture* t = wholeTexture(e)) {
+        blit(t, e.source->w, e.source->h, e.opaque, m, s.width, s.height, alpha, clip);
+      }
+      return;
+    }
+    drawTiles(e, dest, alpha, clip);
+  }
+
+  static constexpr int tileWidth = 512;
+  static constexpr int tileHeight = 256;
+
+  Tile* tile(ImageEntry& e, int width, int height, int col, int row, bool mustHave) {
+    if (e.tiledWidth != width || e.tiledHeight != height) {
+      dropTiles(e);
+      e.tiledWidth = width;
+      e.tiledHeight = height;
+    }
+    auto it = e.tiles.find({col, row});
+    if (it != e.tiles.end()) {
+      it->second.lastUsed = frame;
+      return &it->second;
+    }
+    const Uint64 elapsed = SDL_GetPerformanceCounter() - frameStart;
+    const Uint64 budget = SDL_GetPerformanceFrequency() * (mustHave ? 10 : 3) / 1000;
+    if (options.decodeInBackground && elapsed > budget) {
+      tilesDeferred = true;
+      return nullptr;
+    }
+    const int x0 = col * tileWidth;
+    const int y0 = row * tileHeight;
+    SDL_Surface* surface = scaleTile(e, width, height, x0, y0, std::min(tileWidth, width - x0),
+                                     std::min(tileHeight, height - y0));
+    if (!surface) return nullptr;
+    Tile t;
+    t.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    t.width = surface->w;
+    t.height = surface->h;
+    t.lastUsed = frame;
+    SDL_FreeSurface(surface);
+    if (!t.texture) return nullptr;
+    bytes += bytesOf(t.width, t.height);
+    return &e.tiles.emplace(std::pair{col, row}, t).first->second;
+  }
+
+  void drawTiles(ImageEntry& e, const SDL_Rect& dest, double alpha, const Box& clip) {
+    const SDL_Rect c = pixelRect(clip);
+    SDL_Rect visible;
+    if (!SDL_IntersectRect(&dest, &c, &visible)) return;
+    const auto range = [](int from, int to, int size) {
+      return std::pair{std::max(0, from / size), to / size};
+    };
+    // The visible tiles first, then those just beyond the edges, made ahead while time is left.
+    const auto [c0, c1] = range(visible.x - dest.x, visible.x + visible.w - 1 - dest.x, tileWidth);
+    const auto [r0, r1] = range(visible.y - dest.y, visible.y + visible.h - 1 - dest.y, tileHeight);
+    for (int row = r0; row <= r1; ++row) {
+      for (int col = c0; col <= c1; ++col) {
+        const SDL_Rect area{dest.x + col * tileWidth, dest.y + row * tileHeight,
+                            std::min(tileWidth, dest.w - col * tileWidth),
+                            std::min(tileHeight, dest.h - row * tileHeight)};
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&area, &visible, &part)) continue;
+        Tile* t = tile(e, dest.w, dest.h, col, row, true);
+        if (!t) {
+          list.fill(part, SDL_Color{255, 255, 255, channel(alpha)}, c);
+          continue;
+        }
+        const SDL_Rect src{part.x - area.x, part.y - area.y, part.w, part.h};
+        list.copy(t->texture, src, part, c, e.opaque, channel(alpha));
+      }
+    }
+    const int lastRow = (dest.h - 1) / tileHeight;
+    const int lastCol = (dest.w - 1) / tileWidth;
+    for (int row : {r0 - 1, r1 + 1}) {
+      if (row < 0 || row > lastRow) continue;
+      for (int col = c0; col <= c1; ++col) tile(e, dest.w, dest.h, col, row, false);
+    }
+    for (int col : {c0 - 1, c1 + 1}) {
+      if (col < 0 || col > lastCol) continue;
+      for (int row = r0; row <= r1; ++row) tile(e, dest.w, dest.h, col, row, false);
+    }
+  }
+
+  void dropTiles(ImageEntry& e) {
+    for (auto& [key, t] : e.tiles) {
+      SDL_DestroyTexture(t.texture);
+      bytes -= bytesOf(t.width, t.height);
+    }
+    e.tiles.clear();
+  }
+
   void drawImage(const ImageObject& img, const Affine& m, double alpha, const Box& clip) {
     const Size s = img.size();
     if (s.width <= 0 || s.height <= 0) return;
@@ -324,7 +445,7 @@ struct SdlRenderer::Impl {
     if (!b.overlaps(clip)) return;
     switch (e.state) {
       case State::ready:
-        blit(e.texture, e.width, e.height, e.opaque, m, s.width, s.height, alpha, clip);
+        drawDecoded(e, m, b, s, alpha, clip);
         break;
       case State::failed:
         drawPlaceholder(img, m, alpha, clip);
@@ -396,12 +517,27 @@ struct SdlRenderer::Impl {
     }
     std::vector<ImageEntry*> candidates;
     for (auto& [key, e] : images) {
-      if (!e.texture) continue;
+      if (e.state != State::ready) continue;
       if (stale(e.lastUsed)) {
         drop(e);
-      } else if (e.lastUsed < frame) {
-        candidates.push_back(&e);
+        continue;
       }
+      for (auto t = e.tiles.begin(); t != e.tiles.end();) {
+        if (stale(t->second.lastUsed)) {
+          SDL_DestroyTexture(t->second.texture);
+          bytes -= bytesOf(t->second.width, t->second.height);
+          t = e.tiles.erase(t);
+        } else {
+          ++t;
+        }
+      }
+      if (e.texture &&
+          e.drawnFrame + static_cast<std::uint64_t>(options.releaseAfterFrames) < frame) {
+        SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+        bytes -= bytesOf(e.source->w, e.source->h);
+      }
+      if (e.lastUsed < frame) candidates.push_back(&e);
     }
     if (bytes <= options.textureBudgetBytes) return;
     std::sort(candidates.begin(), candidates.end(),
@@ -412,25 +548,33 @@ struct SdlRenderer::Impl {
     }
   }
 
+  // Back to undecoded: it is decoded again when it next comes near the screen.
   void drop(ImageEntry& e) {
-    SDL_DestroyTexture(e.texture);
-    e.texture = nullptr;
-    bytes -= bytesOf(e.width, e.height);
+    dropTiles(e);
+    if (e.texture) {
+      SDL_DestroyTexture(e.texture);
+      bytes -= bytesOf(e.source->w, e.source->h);
+      e.texture = nullptr;
+    }
+    if (e.source) {
+      bytes -= bytesOf(e.source->w, e.source->h);
+      SDL_FreeSurface(e.source);
+      e.source = nullptr;
+    }
     e.state = State::idle;
   }
 
   void draw(Group& stage) {
     ++frame;
+    frameStart = SDL_GetPerformanceCounter();
+    tilesDeferred = false;
     uploadDecoded();
-    clipValid = false;
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
     const Box screenBox{0, 0, static_cast<double>(metrics.pixelWidth),
                         static_cast<double>(metrics.pixelHeight)};
+    list.reset();
+    list.fill(pixelRect(screenBox), SDL_Color{0, 0, 0, 255}, pixelRect(screenBox));
     drawObject(stage, screen, 1, screenBox);
-    SDL_RenderSetClipRect(renderer, nullptr);
+    list.flush(renderer);
     release();
   }
 
@@ -442,11 +586,11 @@ struct SdlRenderer::Impl {
   std::unique_ptr<ImageDecoder> decoder;
   std::unordered_map<std::string, ImageEntry> images;
   std::unordered_map<std::string, TextEntry> texts;
-  std::vector<DecodedImage> uploads;
   std::uint64_t frame = 0;
+  Uint64 frameStart = 0;
+  bool tilesDeferred = false;  // some tile was left for the next frame
   std::size_t bytes = 0;
-  SDL_Rect currentClip{};
-  bool clipValid = false;
+  DrawList list;
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlResources& resources, ScreenMetrics metrics)
@@ -463,7 +607,7 @@ void SdlRenderer::draw(Group& stage) {
 }
 
 bool SdlRenderer::wantsRedraw() const {
-  return !impl_->uploads.empty() || (impl_->decoder && impl_->decoder->hasFinished());
+  return impl_->tilesDeferred || (impl_->decoder && impl_->decoder->hasFinished());
 }
 
 void SdlRenderer::setOnImageDecoded(std::function<void()> cb) {

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/main/AssetCheck.h"
+#include "support/AppHarness.h"
+
+namespace {
+
+// The demo pack ships no caption font on purpose, so the platform says once that it falls
+// back to another face.
+bool isCaptionFontFallback(const std::string& line) {
+  return line.find("TEMPSITC.TTF") != std::string::npos;
+}
+
+TEST(Smoke, EveryRegisteredSceneOpensHeadlessWithoutADiagnostic) {
+  testing_support::AppHarness h;
+  h.driver().wait(600);
+  std::size_t seen = 0;
+  auto newDiagnostics = [&] {
+    std::vector<std::string> lines;
+    for (; seen < h.diagnostics().size(); ++seen) {
+      if (!isCaptionFontFallback(h.diagnostics()[seen])) lines.push_back(h.diagnostics()[seen]);
+    }
+    return lines;
+  };
+  EXPECT_EQ(newDiagnostics(), std::vector<std::string>{}) << "at start-up";
+
+  const auto names = h.runtime().scenes().names();
+  ASSERT_GT(names.size(), 10u);
+  for (const auto& name : names) {
+    h.goTo(name);
+    EXPECT_EQ(h.scene(), name);
+    EXPECT_EQ(newDiagnostics(), std::vector<std::string>{}) << "entering " << name;
+  }
+}
+
+TEST(Smoke, TheDemoContentPackHoldsEveryImageTheScenesUse) {
+  EXPECT_EQ(app::missingImages(std::string(ORVANTA_BUILD_DIR) + "/assets"),
+            std::vector<std::string>{});
+  const auto empty =
+      std::filesystem::temp_directory_path() / ("orvanta-no-assets-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(empty);
+  EXPECT_EQ(app::missingImages(empty), app::catalogueImagePaths()) << "an empty dir lacks all";
+  EXPECT_FALSE(app::catalogueImagePaths().empty());
+  std::filesystem::remove_all(empty);
+}
+
+}  // namespace
