@@ -1,14 +1,13 @@
 // Renderer and memory figures for bench/README.md. Not a test: it runs for about a minute and
 // prints a table.
 #include <SDL.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <thread>
@@ -285,19 +284,27 @@ void manyScenes(const std::filesystem::path& assets, bool draw) {
   }
 }
 
-// Peak memory of a fresh process (a forked one would count the pages of this one).
-double peakMegabytesOf(const char* self, const std::filesystem::path& assets, bool draw) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execl(self, self, assets.c_str(), draw ? "--scenes-drawn" : "--scenes-headless",
-          static_cast<char*>(nullptr));
-    _exit(127);
+// The high-water mark of this process's memory (VmHWM), in MB.
+double ownPeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
   }
-  int status = 0;
-  rusage use{};
-  wait4(pid, &status, 0, &use);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return static_cast<double>(use.ru_maxrss) / 1024.0;
+  return -1;
+}
+
+// Peak memory of the run in a fresh process, which reports its own high-water mark (the
+// kernel's figure for a child would count the pages it shared with this one before exec).
+double peakMegabytesOf(const std::filesystem::path& assets, bool draw) {
+  const std::string cmd = "/proc/" + std::to_string(getpid()) + "/exe '" + assets.string() + "' " +
+                          (draw ? "--scenes-drawn" : "--scenes-headless");
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return -1;
+  double mb = -1;
+  if (std::fscanf(p, "%lf", &mb) != 1) mb = -1;
+  pclose(p);
+  return mb;
 }
 
 }  // namespace
@@ -309,6 +316,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(assets);
   if (argc > 2) {
     manyScenes(assets, std::string(argv[2]) == "--scenes-drawn");
+    std::printf("%.1f\n", ownPeakMegabytes());
     return 0;
   }
   bench::linkPageImages(assets, 403);
@@ -335,7 +343,6 @@ int main(int argc, char** argv) {
   }
   std::printf(
       "\npeak memory, 191 scenes / 403 images: headless %.0f MB, drawing every frame %.0f MB\n",
-      peakMegabytesOf("/proc/self/exe", assets, false),
-      peakMegabytesOf("/proc/self/exe", assets, true));
+      peakMegabytesOf(assets, false), peakMegabytesOf(assets, true));
   return 0;
 }

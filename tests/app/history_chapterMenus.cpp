@@ -119,11 +119,11 @@ TEST(History, AGlobalWorldPageWithANegativeLeftShowsItsImagesThatMuchFurtherLeft
     std::vector<double> centreX;  // 384 + the image's xOffset + the area's left
   };
   const Case cases[] = {
-      {"questionbank/theMaking/spaghetti", {364, 329, 344}},           // left 0
-      {"questionbank/theMaking/worldEco", {334, 334, 334, 334}},       // left -30
-      {"questionbank/theMaking/postWar", {334, 334, 329}},             // left -30
+      {"questionbank/theMaking/spaghetti", {364, 329, 344}},            // left 0
+      {"questionbank/theMaking/worldEco", {334, 334, 334, 334}},        // left -30
+      {"questionbank/theMaking/postWar", {334, 334, 329}},              // left -30
       {"questionbank/theMaking/indenture", {329, 329, 329, 329, 329}},  // left -35
-      {"questionbank/theMaking/trade", {324, 324}},                    // left -40
+      {"questionbank/theMaking/trade", {324, 324}},                     // left -40
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);

@@ -136,10 +136,9 @@ expect-scene ncertSol/agriculture/agriculture
   ASSERT_EQ(app.driver().runScript(script), 0) << app.driverOutput();
 
   EXPECT_EQ(test_scenes::linesSince(app, from),
-            (std::vector<std::string>{
-                "Transaction is being proceeding", "Srry, it is locked",
-                "Enough points, you are unlocking the content", "Transaction is being proceeding",
-                "it is unlocked"}));
+            (std::vector<std::string>{"Transaction is being proceeding", "Srry, it is locked",
+                                      "Enough points, you are unlocking the content",
+                                      "Transaction is being proceeding", "it is unlocked"}));
   EXPECT_EQ(app.userFile()["points"], 300);
   EXPECT_EQ(app.userFile()["isAgriEnabled"], true);
   auto& geography = test_scenes::built<app::MenuScreen>(app, "ncertSol/geography");

@@ -34,7 +34,8 @@ void tapTextAndSettle(AppHarness& app, const std::string& text) {
 }  // namespace
 
 TEST(Road, ALaterRunBuysWorkLifeAndLeisureWithItsPointsAndReadsAPageOfIt) {
-  AppHarness app(AppHarnessOptions{.userJson = R"({"points": 500, "isWelcomeScreenEnabled": true})"});
+  AppHarness app(
+      AppHarnessOptions{.userJson = R"({"points": 500, "isWelcomeScreenEnabled": true})"});
   auto& d = app.driver();
 
   EXPECT_EQ(app.scene(), "aa");
@@ -112,9 +113,13 @@ TEST(Road, ALaterRunBuysWorkLifeAndLeisureWithItsPointsAndReadsAPageOfIt) {
   EXPECT_EQ(app.userFile(), stored);
 
   const std::string road = app.driverOutput();
-  const std::vector<std::string> scenes = {
-      "menu",  "questionbank/questionBank", "questionbank/history", "questionbank/work/work",
-      "questionbank/work/london", "questionbank/work/work", "questionbank/history"};
+  const std::vector<std::string> scenes = {"menu",
+                                           "questionbank/questionBank",
+                                           "questionbank/history",
+                                           "questionbank/work/work",
+                                           "questionbank/work/london",
+                                           "questionbank/work/work",
+                                           "questionbank/history"};
   std::size_t at = 0;
   for (const auto& s : scenes) {
     at = road.find("scene: " + s + "\n", at);

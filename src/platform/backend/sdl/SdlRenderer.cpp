@@ -348,8 +348,8 @@ struct SdlRenderer::Impl {
     drawTiles(e, dest, alpha, clip);
   }
 
-  static constexpr int tileWidth = 512;
-  static constexpr int tileHeight = 256;
+  static constexpr int tileWidth = 2048;
+  static constexpr int tileHeight = 512;
 
   Tile* tile(ImageEntry& e, int width, int height, int col, int row, bool mustHave) {
     if (e.tiledWidth != width || e.tiledHeight != height) {
