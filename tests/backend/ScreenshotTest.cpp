@@ -145,3 +145,21 @@ TEST(Screenshot, TextIsDrawnInItsColourAndHiddenObjectsAreNot) {
   EXPECT_GT(green, 20);
   EXPECT_EQ(red, 0);
 }
+
+TEST(Screenshot, OnlyOpaqueDrawingHidesWhatLiesBeneath) {
+  BackendRuntime b;
+  auto& layer = b.runtime.sceneLayer();
+  addRect(layer, 0, 0, 300, 100, {1, 0, 0, 1});
+  addRect(layer, 100, 0, 100, 100, {0, 1, 0, 1});    // opaque, over the middle of the red
+  addRect(layer, 150, 0, 100, 100, {0, 0, 1, 0.5});  // see-through, over green and red
+  addRect(layer, 0, 50, 300, 50, {1, 1, 1, 1})->setAlpha(0.5);  // alpha set on the object
+  TempDir out;
+  Driver(b.runtime).screenshot(out.path / "cover.png");
+  const Shot at(out.path / "cover.png");
+  EXPECT_EQ(at(50, 10), (Rgb{255, 0, 0}));
+  EXPECT_EQ(at(120, 10), (Rgb{0, 255, 0}));
+  EXPECT_EQ(at(170, 10), (Rgb{0, 127, 128}));
+  EXPECT_EQ(at(220, 10), (Rgb{127, 0, 128}));
+  EXPECT_EQ(at(280, 10), (Rgb{255, 0, 0}));
+  EXPECT_EQ(at(50, 60), (Rgb{255, 128, 128}));
+}

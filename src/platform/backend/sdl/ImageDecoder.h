@@ -13,7 +13,7 @@
 
 namespace platform::sdl {
 
-// A decoded image, ready to become a texture: 32-bit ARGB pixels, and whether every pixel is
+// A decoded image: 32-bit ARGB pixels, and whether every pixel is
 // fully opaque (then it is drawn without blending).
 struct DecodedImage {
   std::string key;
@@ -25,7 +25,7 @@ struct DecodedImage {
 DecodedImage decodeImage(const std::string& key, const std::filesystem::path& file);
 
 // Decodes image files on worker threads so that drawing never waits for a decode; the main
-// thread takes the finished surfaces and makes textures of them.
+// thread takes the finished surfaces and draws from them.
 class ImageDecoder {
  public:
   // `onFinished` runs on a worker thread after each decode (the window uses it to wake its

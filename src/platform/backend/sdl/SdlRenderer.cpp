@@ -349,7 +349,7 @@ struct SdlRenderer::Impl {
   }
 
   static constexpr int tileWidth = 2048;
-  static constexpr int tileHeight = 512;
+  static constexpr int tileHeight = 256;
 
   Tile* tile(ImageEntry& e, int width, int height, int col, int row, bool mustHave) {
     if (e.tiledWidth != width || e.tiledHeight != height) {
