@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/Runtime.h"
 #include "platform/backend/sdl/SdlRenderer.h"
@@ -30,7 +31,22 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title,
   };
   // A desktop app keeps the screen saver's habits.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // With neither an X nor a Wayland display named there is nothing to open a window on, and
+  // probing for one only makes the display libraries complain on stderr.
+  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    if (error) *error = "no display";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display");
+  // Without a display SDL falls back to drivers that draw nowhere; a window there would run
+  // unseen, so it counts as no display unless someone asked for that driver by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (error) *error = "no display";
+    return nullptr;
+  }
   const auto [w, h] = pixels ? *pixels : defaultPixelSize();
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
