@@ -11,9 +11,9 @@ namespace app {
 
 // The values start-up fixes once, in content units.
 struct StartupValues {
-  double _x = 768;         // the content width
-  double _y = 1024;        // the content height
-  double screenLeft = 0;   // L, the real screen's left edge
+  double _x = 768;        // the content width
+  double _y = 1024;       // the content height
+  double screenLeft = 0;  // L, the real screen's left edge
 };
 
 // The app's settings (read once at start-up from the settings file).

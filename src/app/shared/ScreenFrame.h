@@ -22,7 +22,7 @@ namespace app {
 struct FrameOptions {
   std::optional<std::string> backTarget;  // none: no back button (the home menu)
   bool fixedBottomBar = false;
-  std::optional<ScrollArea> scrollArea;   // none: content stands in the view
+  std::optional<ScrollArea> scrollArea;  // none: content stands in the view
   // Width, height and centre from the start-up values _x and _y instead of the display.
   bool fromStartupValues = false;
 };

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace app {
 
@@ -16,10 +15,10 @@ class UserProfile {
  public:
   // The 16 unlock flags, in creation order.
   static constexpr std::array<std::string_view, 16> unlockFlags = {
-      "isNovelsEnabled", "isWorkEnabled",  "isGenderEnabled",    "isRangeEnabled",
-      "isThreeEnabled",  "isWaterEnabled", "isMajorEnabled",     "isFoodEnabled",
-      "isHowEnabled",    "isPublicEnabled", "isIncomeEnabled",   "isSusEnabled",
-      "isEcoEnabled",    "isAgriEnabled",  "isCBSEQuestEnabled", "isSolEnabled"};
+      "isNovelsEnabled", "isWorkEnabled",   "isGenderEnabled",    "isRangeEnabled",
+      "isThreeEnabled",  "isWaterEnabled",  "isMajorEnabled",     "isFoodEnabled",
+      "isHowEnabled",    "isPublicEnabled", "isIncomeEnabled",    "isSusEnabled",
+      "isEcoEnabled",    "isAgriEnabled",   "isCBSEQuestEnabled", "isSolEnabled"};
   static constexpr std::string_view welcomeFlag = "isWelcomeScreenEnabled";
 
   // A new profile: points 500, then the 17 flags false, in that order.

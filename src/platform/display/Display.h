@@ -31,7 +31,8 @@ class Display {
   // At the file's own size (one content unit per pixel of the plain file).
   std::shared_ptr<ImageObject> newImage(const std::string& path) const;
   // Stretched to width x height.
-  std::shared_ptr<ImageObject> newImageRect(const std::string& path, double width, double height) const;
+  std::shared_ptr<ImageObject> newImageRect(const std::string& path, double width,
+                                            double height) const;
   std::shared_ptr<TextObject> newText(const std::string& text, Font font, double size,
                                       double wrapWidth = 0) const;
   std::shared_ptr<ImageButton> newButton(ImageButton::Options options) const;

@@ -16,8 +16,8 @@ class Resources {
   virtual ~Resources() = default;
 
   struct ImageInfo {
-    Size size;            // of the plain file, one content unit per pixel
-    bool missing = false; // no such file: a placeholder of `size` is drawn, showing the path
+    Size size;             // of the plain file, one content unit per pixel
+    bool missing = false;  // no such file: a placeholder of `size` is drawn, showing the path
   };
   // Reads only the file's header. A missing or undecodable file writes one stderr line the
   // first time it is asked for and gives a placeholder.

@@ -25,7 +25,9 @@ struct Rect {
   double top() const { return y; }
   double right() const { return x + width; }
   double bottom() const { return y + height; }
-  bool contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+  bool contains(Vec2 p) const {
+    return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+  }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

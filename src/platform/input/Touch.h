@@ -16,9 +16,9 @@ struct TouchEvent {
   TouchPhase phase = TouchPhase::began;
   int id = 0;
   Vec2 position;
-  Vec2 start;                        // where the touch began
-  DisplayObject* target = nullptr;   // the object the event is delivered to, or null for the
-                                     // screen-wide listeners
+  Vec2 start;                       // where the touch began
+  DisplayObject* target = nullptr;  // the object the event is delivered to, or null for the
+                                    // screen-wide listeners
 };
 
 }  // namespace platform

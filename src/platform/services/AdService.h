@@ -14,7 +14,7 @@ namespace platform {
 struct AdEvent {
   enum class Phase { initialised, sessionStarted, loaded, failed, other };
   Phase phase = Phase::other;
-  std::string type;      // the ad's type: "banner", "interstitial", ...
+  std::string type;  // the ad's type: "banner", "interstitial", ...
   bool isError = false;
   std::string response;  // the service's response text, with a failure
 };
@@ -56,9 +56,9 @@ struct RewardedEvent {
     validationRejected,
   };
   Kind kind = Kind::initialised;
-  std::string adType;   // only goes into console lines
-  double amount = 0;    // with rewardValidated
-  std::string currency; // with rewardValidated
+  std::string adType;    // only goes into console lines
+  double amount = 0;     // with rewardValidated
+  std::string currency;  // with rewardValidated
 };
 
 class RewardedVideoService {

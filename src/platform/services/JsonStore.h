@@ -1,10 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
-
-#include <nlohmann/json.hpp>
 
 namespace platform {
 
@@ -30,7 +29,8 @@ class JsonStore {
   // Atomic: writes a temporary file beside the target, flushes it to disk and renames it over
   // the old file, so an interrupted save leaves the old file whole. Creates the directory when
   // needed. Returns false (and sets error) when any step fails; the old file is then untouched.
-  bool save(const nlohmann::ordered_json& table, const std::string& fileName, std::string* error = nullptr) const;
+  bool save(const nlohmann::ordered_json& table, const std::string& fileName,
+            std::string* error = nullptr) const;
   // Moves an unusable file out of the way under a name that says so, beside it, and returns
   // the new path (empty on failure). Nothing is deleted.
   std::filesystem::path setAside(const std::string& fileName, const std::string& why) const;
