@@ -18,6 +18,7 @@
 #include "platform/Runtime.h"
 #include "platform/backend/sdl/SdlRenderer.h"
 #include "platform/backend/sdl/SdlResources.h"
+#include "platform/services/NullServices.h"
 
 namespace {
 
@@ -49,23 +50,6 @@ Stats statsOf(std::vector<double> v) {
   return s;
 }
 
-class NullUrls : public platform::UrlOpener {
- public:
-  void open(const std::string&) override {}
-};
-class NullAds : public platform::AdService {
- public:
-  std::shared_ptr<platform::AdClient> init(const std::string&, Listener) override {
-    return nullptr;
-  }
-};
-class NullRewarded : public platform::RewardedVideoService {
- public:
-  void init(const std::string&, bool, Listener) override {}
-  void load() override {}
-  void show() override {}
-};
-
 struct World {
   World(const std::filesystem::path& assets, int w, int h)
       : metrics(platform::ScreenMetrics::forPixels(w, h)),
@@ -78,9 +62,9 @@ struct World {
   platform::Console console{out, err};
   platform::JsonStore store{std::filesystem::temp_directory_path() / "orvanta-bench-store"};
   platform::Settings settings;
-  NullUrls urls;
-  NullAds ads;
-  NullRewarded rewarded;
+  platform::NullUrlOpener urls;
+  platform::NullAdService ads;
+  platform::NullRewardedVideoService rewarded;
   platform::Runtime runtime;
 };
 

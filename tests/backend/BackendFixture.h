@@ -13,6 +13,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/backend/sdl/SdlResources.h"
+#include "platform/services/NullServices.h"
 
 namespace backend_test {
 
@@ -74,23 +75,6 @@ class Picture {
   SDL_Surface* surface_ = nullptr;
 };
 
-class NullUrls : public platform::UrlOpener {
- public:
-  void open(const std::string&) override {}
-};
-class NullAds : public platform::AdService {
- public:
-  std::shared_ptr<platform::AdClient> init(const std::string&, Listener) override {
-    return nullptr;
-  }
-};
-class NullRewarded : public platform::RewardedVideoService {
- public:
-  void init(const std::string&, bool, Listener) override {}
-  void load() override {}
-  void show() override {}
-};
-
 // A runtime on the SDL resources over a temporary asset directory; diagnostics are kept.
 struct BackendRuntime {
   explicit BackendRuntime(int pixelWidth = 768, int pixelHeight = 1024)
@@ -110,9 +94,9 @@ struct BackendRuntime {
   TempDir storage;
   platform::JsonStore store{storage.path};
   platform::Settings settings;
-  NullUrls urls;
-  NullAds ads;
-  NullRewarded rewarded;
+  platform::NullUrlOpener urls;
+  platform::NullAdService ads;
+  platform::NullRewardedVideoService rewarded;
   platform::Runtime runtime;
 };
 

@@ -65,9 +65,9 @@ void windowedRun() {
   ASSERT_EQ(window->pixelWidth(), 384);
   TempDir assets;
   platform::sdl::SdlResources resources(assets.path, window->metrics().contentScale);
-  backend_test::NullUrls urls;
-  backend_test::NullAds ads;
-  backend_test::NullRewarded rewarded;
+  platform::NullUrlOpener urls;
+  platform::NullAdService ads;
+  platform::NullRewardedVideoService rewarded;
   std::ostringstream out;
   std::ostringstream err;
   platform::Console console(out, err);

@@ -4,28 +4,10 @@
 #include <sstream>
 
 #include "platform/Runtime.h"
+#include "platform/services/NullServices.h"
 #include "support/FakeResources.h"
 
 namespace testing_support {
-
-class NullUrls : public platform::UrlOpener {
- public:
-  void open(const std::string&) override {}
-};
-
-class NullAds : public platform::AdService {
- public:
-  std::shared_ptr<platform::AdClient> init(const std::string&, Listener) override {
-    return nullptr;
-  }
-};
-
-class NullRewarded : public platform::RewardedVideoService {
- public:
-  void init(const std::string&, bool, Listener) override {}
-  void load() override {}
-  void show() override {}
-};
 
 // A runtime on a fake screen with do-nothing services; console output is kept in memory.
 struct TestRuntime {
@@ -44,9 +26,9 @@ struct TestRuntime {
   platform::Console console{out, err};
   platform::JsonStore store{std::filesystem::temp_directory_path() / "orvanta-platform-tests"};
   platform::Settings settings;
-  NullUrls urls;
-  NullAds ads;
-  NullRewarded rewarded;
+  platform::NullUrlOpener urls;
+  platform::NullAdService ads;
+  platform::NullRewardedVideoService rewarded;
   platform::Runtime runtime;
 };
 
