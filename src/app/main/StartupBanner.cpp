@@ -1,5 +1,7 @@
 #include "app/main/StartupBanner.h"
 
+#include "app/shared/AdFailureLines.h"
+
 namespace app {
 
 void adListener(const platform::AdEvent& event, platform::AdClient& client,
@@ -13,9 +15,7 @@ void adListener(const platform::AdEvent& event, platform::AdClient& client,
       client.show(placementIDBanner, platform::AdAlign::bottom);
       break;
     case Phase::failed:
-      console.print(event.type);
-      console.print(event.isError ? "true" : "false");
-      console.print(event.response);
+      printAdFailure(console, event);
       break;
     default:
       break;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/shared/AdFailureLines.h"
+
 namespace app {
 
 namespace {
@@ -37,9 +39,7 @@ void runChapterInterstitial(AppContext& ctx) {
         if (client) client->show(placement);
         break;
       case Phase::failed:
-        ctx.print(event.type);
-        ctx.print(event.isError ? "true" : "false");
-        ctx.print(event.response);
+        printAdFailure(ctx.runtime.console(), event);
         break;
       default:
         break;
