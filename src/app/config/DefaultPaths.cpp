@@ -24,16 +24,18 @@ fs::path installedShareDir() {
   return exe.parent_path().parent_path() / "share" / appFolderName;
 }
 
+// An installed app finds its files beside its prefix; a binary run from the build tree has no
+// such folder and takes the build tree's pack and the source tree's settings.
 fs::path defaultAssetDir(const BuildTrees& trees) {
-  const fs::path built = trees.buildDir / "assets";
-  if (present(built)) return built;
-  return installedShareDir() / "assets";
+  const fs::path installed = installedShareDir() / "assets";
+  if (present(installed)) return installed;
+  return trees.buildDir / "assets";
 }
 
 fs::path defaultSettingsFile(const BuildTrees& trees) {
-  const fs::path source = trees.sourceDir / "config" / "settings.json";
-  if (present(source)) return source;
-  return installedShareDir() / "settings.json";
+  const fs::path installed = installedShareDir() / "settings.json";
+  if (present(installed)) return installed;
+  return trees.sourceDir / "config" / "settings.json";
 }
 
 fs::path defaultDataDir() {
