@@ -170,13 +170,10 @@ std::string describe(const RewardedEvent& e) {
                                 "validationQuotaExceeded",
                                 "validationFailed",
                                 "validationRejected"};
-  std::string s = names[static_cast<int>(e.kind)];
-  if (e.kind == RewardedEvent::Kind::rewardValidated) {
-    std::ostringstream amount;
-    amount << e.amount;
-    s += " " + amount.str() + " " + e.currency;
-  }
-  return s;
+  std::ostringstream s;
+  s << names[static_cast<int>(e.kind)];
+  if (e.kind == RewardedEvent::Kind::rewardValidated) s << ' ' << e.amount << ' ' << e.currency;
+  return s.str();
 }
 
 struct RewardedRun {

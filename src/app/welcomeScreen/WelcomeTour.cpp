@@ -125,15 +125,31 @@ std::vector<WelcomeScreen> welcomeScreens() {
   const std::string second = "welcomeScreen/screen_second";
   const std::string third = "welcomeScreen/screen_third";
   const std::string fourth = "welcomeScreen/screen_fourth";
-  // clang-format off
-  // scene, image, fullWidth, startButton, arrowRise, nextTarget, backTarget, backEnabled
-  return {
-      {first,  "welcomeScreen/screen_first.png",  false, true,  0,    {second, Effect::slideFromRight}, std::nullopt,                     false},
-      {second, "welcomeScreen/screen_second.png", true,  false, 0.2,  {third, Effect::slideLeft},       std::nullopt,                     false},
-      {third,  "welcomeScreen/screen_third.png",  true,  false, 0.38, {fourth, Effect::slideLeft},      TourMove{second, Effect::slideRight}, true},
-      {fourth, "welcomeScreen/screen_fourth.png", true,  false, 0.2,  {"menu", Effect::slideLeft},      TourMove{third, Effect::slideRight},  true},
+  const std::optional<TourMove> none;
+  std::vector<WelcomeScreen> screens;
+  // One row each, filled field by field: GCC 12 at -O3 sees an uninitialised string where an
+  // initializer list of these aggregates is copied.
+  auto row = [&screens](std::string scene, std::string image, bool fullWidth, bool startButton,
+                        double arrowRise, TourMove next, std::optional<TourMove> back,
+                        bool backEnabled) {
+    WelcomeScreen& s = screens.emplace_back();
+    s.sceneName = std::move(scene);
+    s.image = std::move(image);
+    s.fullWidth = fullWidth;
+    s.startButton = startButton;
+    s.arrowRise = arrowRise;
+    s.nextTarget = std::move(next);
+    s.backTarget = std::move(back);
+    s.backEnabled = backEnabled;
   };
+  // clang-format off
+  //  scene   image                              fullWidth startButton arrowRise nextTarget                        backTarget                            backEnabled
+  row(first,  "welcomeScreen/screen_first.png",  false,    true,       0,        {second, Effect::slideFromRight}, none,                                 false);
+  row(second, "welcomeScreen/screen_second.png", true,     false,      0.2,      {third, Effect::slideLeft},       none,                                 false);
+  row(third,  "welcomeScreen/screen_third.png",  true,     false,      0.38,     {fourth, Effect::slideLeft},      TourMove{second, Effect::slideRight}, true);
+  row(fourth, "welcomeScreen/screen_fourth.png", true,     false,      0.2,      {"menu", Effect::slideLeft},      TourMove{third, Effect::slideRight},  true);
   // clang-format on
+  return screens;
 }
 
 std::vector<SceneDef> welcomeSceneDefs() {

@@ -12,7 +12,7 @@ namespace app {
 // A move a tour control makes: the scene it opens and how.
 struct TourMove {
   std::string scene;
-  platform::Effect effect;
+  platform::Effect effect = platform::Effect::slideFromRight;
 };
 
 // One screen of the welcome tour, as data.
