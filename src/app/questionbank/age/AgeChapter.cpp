@@ -1,17 +1,14 @@
 #include "app/questionbank/age/AgeChapter.h"
 
+#include "app/questionbank/ChapterMenu.h"
+
 namespace app {
 
 namespace {
 
 MenuScene ageMenu() {
-  MenuScene menu;
-  menu.sceneName = "questionbank/age/age";
-  menu.backTarget = "questionbank/history";
-  menu.scrollArea = ScrollArea{
-      .left = 0, .topPadding = 100, .bottomPadding = -100, .friction = 1.0, .bounce = true};
+  MenuScene menu = chapterMenu("questionbank/age/age", "questionbank/history", -100);
   menu.mergedNotice = true;
-  menu.chapterInterstitial = true;
 
   // clang-format off
   menu.entries = {

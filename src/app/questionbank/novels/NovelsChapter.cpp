@@ -1,16 +1,13 @@
 #include "app/questionbank/novels/NovelsChapter.h"
 
+#include "app/questionbank/ChapterMenu.h"
+
 namespace app {
 
 namespace {
 
 MenuScene novelsMenu() {
-  MenuScene menu;
-  menu.sceneName = "questionbank/novels/novels";
-  menu.backTarget = "questionbank/history";
-  menu.scrollArea = ScrollArea{
-      .left = 0, .topPadding = 100, .bottomPadding = -150, .friction = 1.0, .bounce = true};
-  menu.chapterInterstitial = true;
+  MenuScene menu = chapterMenu("questionbank/novels/novels", "questionbank/history", -150);
   menu.scrollOrder = ScrollOrder::oneMarkAfterTopics;
 
   // Two levels: the numbered sections (button1, 8, 12, 16, 18) and their indented sub-topics;

@@ -1,17 +1,14 @@
 #include "app/questionbank/print/PrintChapter.h"
 
+#include "app/questionbank/ChapterMenu.h"
+
 namespace app {
 
 namespace {
 
 MenuScene printMenu() {
-  MenuScene menu;
-  menu.sceneName = "questionbank/print/print";
-  menu.backTarget = "questionbank/history";
-  menu.scrollArea = ScrollArea{
-      .left = 0, .topPadding = 100, .bottomPadding = -100, .friction = 1.0, .bounce = true};
+  MenuScene menu = chapterMenu("questionbank/print/print", "questionbank/history", -100);
   menu.mergedNotice = true;
-  menu.chapterInterstitial = true;
 
   // clang-format off
   menu.entries = {

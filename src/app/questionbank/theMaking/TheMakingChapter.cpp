@@ -1,16 +1,13 @@
 #include "app/questionbank/theMaking/TheMakingChapter.h"
 
+#include "app/questionbank/ChapterMenu.h"
+
 namespace app {
 
 namespace {
 
 MenuScene theMakingMenu() {
-  MenuScene menu;
-  menu.sceneName = "questionbank/theMaking/theMaking";
-  menu.backTarget = "questionbank/history";
-  menu.scrollArea = ScrollArea{
-      .left = 0, .topPadding = 100, .bottomPadding = -150, .friction = 1.0, .bounce = true};
-  menu.chapterInterstitial = true;
+  MenuScene menu = chapterMenu("questionbank/theMaking/theMaking", "questionbank/history", -150);
   menu.reloadsProfile = true;
   menu.frameFromStartupValues = true;
   menu.scrollOrder = ScrollOrder::oneMarkAfterTopics;

@@ -1,17 +1,14 @@
 #include "app/questionbank/work/WorkChapter.h"
 
+#include "app/questionbank/ChapterMenu.h"
+
 namespace app {
 
 namespace {
 
 MenuScene workMenu() {
-  MenuScene menu;
-  menu.sceneName = "questionbank/work/work";
-  menu.backTarget = "questionbank/history";
-  menu.scrollArea = ScrollArea{
-      .left = 0, .topPadding = 100, .bottomPadding = -150, .friction = 1.0, .bounce = true};
+  MenuScene menu = chapterMenu("questionbank/work/work", "questionbank/history", -150);
   menu.mergedNotice = true;
-  menu.chapterInterstitial = true;
 
   // clang-format off
   menu.entries = {
