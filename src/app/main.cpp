@@ -145,8 +145,12 @@ struct App {
         runtime(metrics,
                 platform::Services{resources, console, store, settings, urls, ads, rewarded}),
         profiles(store, console),
-        ctx{runtime, profiles, app::UserProfile{}, app::StartupValues{},
-            app::readAppSettings(settings, console)} {
+        ctx{runtime,
+            profiles,
+            app::UserProfile{},
+            app::StartupValues{},
+            app::readAppSettings(settings, console),
+            {}} {
     ads.bind(runtime);
     rewarded.bind(runtime);
     app::registerScenes(ctx);

@@ -49,8 +49,12 @@ AppHarness::AppHarness(AppHarnessOptions o) : dataDir_(makeTempDir()) {
       platform::Services{*resources_, *console_, *store_, *settings_, urls_, ads_, rewarded_});
   profiles_ = std::make_unique<app::ProfileStore>(*store_, *console_);
   ctx_ = std::unique_ptr<app::AppContext>(
-      new app::AppContext{*runtime_, *profiles_, app::UserProfile{}, app::StartupValues{},
-                          app::readAppSettings(*settings_, *console_)});
+      new app::AppContext{*runtime_,
+                          *profiles_,
+                          app::UserProfile{},
+                          app::StartupValues{},
+                          app::readAppSettings(*settings_, *console_),
+                          {}});
   driver_ = std::make_unique<platform::headless::Driver>(*runtime_, driverOut_, driverErr_);
   app::registerScenes(*ctx_);
 

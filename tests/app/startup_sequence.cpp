@@ -92,7 +92,7 @@ TEST_F(StartupOrder, StepsRunInOrderAndTheSplashFadesInOverHalfASecond) {
       platform::Services{resources, console, *store, settings, urls, ads, rewarded});
   profiles = std::make_unique<app::ProfileStore>(*store, console);
   ctx = std::unique_ptr<app::AppContext>(
-      new app::AppContext{*runtime, *profiles, {}, {}, app::AppSettings{}});
+      new app::AppContext{*runtime, *profiles, {}, {}, app::AppSettings{}, {}});
   ctx->settings.appIDStartup = "startup-id";
 
   Snapshot atSplashLoad;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/shared/ProfileStore.h"
 #include "app/shared/UserProfile.h"
@@ -37,6 +39,9 @@ struct AppContext {
   UserProfile user;
   StartupValues startup;
   AppSettings settings;
+  // The advertising clients of the run, one per initialisation: an ad listener is never
+  // withdrawn, so its client lives as long as the app.
+  std::vector<std::shared_ptr<platform::AdClient>> adClients;
 
   void print(const std::string& line) { runtime.console().print(line); }
   // Saves `user` whole; the result is not examined by callers.

@@ -8,20 +8,10 @@
 
 namespace app {
 
-namespace {
-
-// The listener needs the client that its initialisation returned, and the client holds the
-// listener: the listener therefore refers to its client weakly, and the clients are kept here
-// for the rest of the run (a listener is never withdrawn).
-std::vector<std::shared_ptr<platform::AdClient>>& liveClients() {
-  static std::vector<std::shared_ptr<platform::AdClient>> clients;
-  return clients;
-}
-
-}  // namespace
-
 void runChapterInterstitial(AppContext& ctx) {
   using Phase = platform::AdEvent::Phase;
+  // The listener needs the client its initialisation returns, and the client holds the
+  // listener: the listener refers to its client weakly, and the context keeps the client.
   auto holder = std::make_shared<std::weak_ptr<platform::AdClient>>();
   const std::string placement = ctx.settings.placementIDChapter;
   auto listener = [holder, placement, &ctx](const platform::AdEvent& event) {
@@ -47,7 +37,7 @@ void runChapterInterstitial(AppContext& ctx) {
   };
   auto client = ctx.runtime.ads().init(ctx.settings.appIDChapter, std::move(listener));
   *holder = client;
-  if (client) liveClients().push_back(std::move(client));
+  if (client) ctx.adClients.push_back(std::move(client));
 }
 
 }  // namespace app
