@@ -5,6 +5,7 @@
 #include "app/shared/ChapterInterstitial.h"
 #include "app/shared/Fonts.h"
 #include "app/shared/PointsLabel.h"
+#include "app/shared/ScrollAreaJson.h"
 
 namespace app {
 
@@ -28,16 +29,6 @@ const char* tapLineName(TapLine t) {
       break;
   }
   return "no";
-}
-
-nlohmann::ordered_json scrollAreaJson(const std::optional<ScrollArea>& area) {
-  if (!area) return nullptr;
-  return {{"left", area->left},
-          {"topPadding", area->topPadding},
-          {"bottomPadding", area->bottomPadding},
-          {"friction", area->friction ? nlohmann::ordered_json(*area->friction)
-                                      : nlohmann::ordered_json(nullptr)},
-          {"bounce", area->bounce}};
 }
 
 nlohmann::ordered_json entryJson(const MenuScene& menu, const MenuEntry& e) {
@@ -91,7 +82,7 @@ nlohmann::ordered_json describeMenu(const MenuScene& menu) {
           {"backTarget", orNull(menu.backTarget)},
           {"entries", entries},
           {"images", nlohmann::ordered_json::array()},
-          {"scrollArea", scrollAreaJson(menu.scrollArea)},
+          {"scrollArea", menu.scrollArea ? scrollAreaJson(*menu.scrollArea) : nullptr},
           {"fixedBottomBar", false},
           {"pointsLabel", label},
           {"notEnoughNote", note},

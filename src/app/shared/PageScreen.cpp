@@ -1,6 +1,7 @@
 #include "app/shared/PageScreen.h"
 
 #include "app/shared/ChapterInterstitial.h"
+#include "app/shared/ScrollAreaJson.h"
 
 namespace app {
 
@@ -18,19 +19,11 @@ nlohmann::ordered_json describePage(const PageScene& page) {
                       {"xScale", image.xScale},
                       {"yScale", image.yScale}});
   }
-  const ScrollArea& area = page.scrollArea;
-  nlohmann::ordered_json scroll = {
-      {"left", area.left},
-      {"topPadding", area.topPadding},
-      {"bottomPadding", area.bottomPadding},
-      {"friction",
-       area.friction ? nlohmann::ordered_json(*area.friction) : nlohmann::ordered_json(nullptr)},
-      {"bounce", area.bounce}};
   return {{"kind", "page"},
           {"backTarget", page.backTarget},
           {"entries", nlohmann::ordered_json::array()},
           {"images", images},
-          {"scrollArea", scroll},
+          {"scrollArea", scrollAreaJson(page.scrollArea)},
           {"fixedBottomBar", page.fixedBottomBar},
           {"pointsLabel", nullptr},
           {"notEnoughNote", nullptr},
