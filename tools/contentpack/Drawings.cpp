@@ -129,14 +129,7 @@ class IndexedPage {
   // On the white paper only: the text's ramp is mapped onto the palette's.
   void text(const std::string& s, int cx, int cy, int size, Ink k, bool bold, int maxWidth) {
     if (!fonts_.usable() || s.empty()) return;
-    TTF_Font* font = nullptr;
-    int w = 0;
-    int h = 0;
-    for (; size >= 8; size -= 2) {
-      font = bold ? fonts_.bold(size) : fonts_.regular(size);
-      TTF_SizeUTF8(font, s.c_str(), &w, &h);
-      if (w <= maxWidth) break;
-    }
+    TTF_Font* font = fonts_.fitting(s, size, bold, maxWidth);
     const Rgba inkColours[] = {ink, softInk, endRule};
     Rgba c = inkColours[static_cast<int>(k)];
     SDL_Surface* rendered = TTF_RenderUTF8_Shaded(font, s.c_str(), SDL_Color{c.r, c.g, c.b, 255},

@@ -186,16 +186,21 @@ void Painter::triangle(double x0, double y0, double x1, double y1, double x2, do
   }
 }
 
-int Painter::text(const std::string& s, int cx, int cy, int size, Rgba c, bool bold, int maxWidth) {
-  if (!fonts_.usable() || s.empty()) return 0;
+TTF_Font* Fonts::fitting(const std::string& text, int size, bool bold, int maxWidth) {
   TTF_Font* font = nullptr;
-  int w = 0;
-  int h = 0;
   for (; size >= 8; size -= 2) {
-    font = bold ? fonts_.bold(size) : fonts_.regular(size);
-    TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    font = bold ? this->bold(size) : regular(size);
+    int w = 0;
+    int h = 0;
+    TTF_SizeUTF8(font, text.c_str(), &w, &h);
     if (maxWidth <= 0 || w <= maxWidth) break;
   }
+  return font;
+}
+
+int Painter::text(const std::string& s, int cx, int cy, int size, Rgba c, bool bold, int maxWidth) {
+  if (!fonts_.usable() || s.empty()) return 0;
+  TTF_Font* font = fonts_.fitting(s, size, bold, maxWidth);
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{c.r, c.g, c.b, c.a});
   if (!rendered) return 0;
   SDL_Rect dst{cx - rendered->w / 2, cy - rendered->h / 2, rendered->w, rendered->h};

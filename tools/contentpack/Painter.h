@@ -21,6 +21,9 @@ class Fonts {
   Fonts& operator=(const Fonts&) = delete;
   TTF_Font* regular(int size);
   TTF_Font* bold(int size);
+  // The face at `size`, or smaller in steps of 2 (down to 8) until `text` fits maxWidth
+  // (0: no limit).
+  TTF_Font* fitting(const std::string& text, int size, bool bold, int maxWidth);
   bool usable() const { return regular_ && bold_; }
 
  private:
