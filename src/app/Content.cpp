@@ -1,48 +1,36 @@
 #include "app/Content.h"
 
-#include <array>
-#include <utility>
-
 #include "app/menu/HomeMenu.h"
-#include "app/ncertSol/NcertSolMenu.h"
-#include "app/ncertSol/NcertSolutionPages.h"
-#include "app/ncertSol/NcertSubjectMenus.h"
-#include "app/questionbank/HistoryMenu.h"
+#include "app/ncertSol/NcertSolSection.h"
+#include "app/questionbank/EconomicsSubject.h"
+#include "app/questionbank/GeographySubject.h"
+#include "app/questionbank/HistorySubject.h"
+#include "app/questionbank/PoliticalScienceSubject.h"
 #include "app/questionbank/QuestionBankMenu.h"
-#include "app/questionbank/age/AgeChapter.h"
-#include "app/questionbank/novels/NovelsChapter.h"
-#include "app/questionbank/print/PrintChapter.h"
-#include "app/questionbank/theMaking/TheMakingChapter.h"
-#include "app/questionbank/work/WorkChapter.h"
+#include "app/samplePaper/SamplePaperSection.h"
 #include "app/tips/TipsPage.h"
 
 namespace app {
 
-namespace {
-
-std::array<Chapter, 5> chapters() {
-  return {ageChapter(), printChapter(), workChapter(), novelsChapter(), theMakingChapter()};
+SceneTables contentTables() {
+  SceneTables all;
+  all.add(homeMenu()).add(tipsPage());
+  all.add(questionBankMenu());
+  all.add(historySubject());
+  all.add(politicalScienceSubject());
+  all.add(geographySubject());
+  all.add(economicsSubject());
+  all.add(ncertSolSection());
+  all.add(samplePaperSection());
+  return all;
 }
-
-void append(std::vector<PageScene>& to, std::vector<PageScene> pages) {
-  for (PageScene& p : pages) to.push_back(std::move(p));
-}
-
-}  // namespace
 
 std::vector<MenuScene> menuTables() {
-  std::vector<MenuScene> menus = {homeMenu(), questionBankMenu(), historyMenu()};
-  for (Chapter& chapter : chapters()) menus.push_back(std::move(chapter.menu));
-  menus.push_back(ncertSolMenu());
-  for (MenuScene& menu : ncertSubjectMenus()) menus.push_back(std::move(menu));
-  return menus;
+  return contentTables().menus;
 }
 
 std::vector<PageScene> pageTables() {
-  std::vector<PageScene> pages = {tipsPage()};
-  for (Chapter& chapter : chapters()) append(pages, std::move(chapter.pages));
-  append(pages, ncertSolutionPages());
-  return pages;
+  return contentTables().pages;
 }
 
 }  // namespace app

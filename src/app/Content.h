@@ -2,12 +2,13 @@
 
 #include <vector>
 
-#include "app/shared/MenuTable.h"
-#include "app/shared/PageTable.h"
+#include "app/shared/SceneTables.h"
 
 namespace app {
 
-// Every menu and page of the app as data; each chapter's tables live in its own folder.
+// Every menu and page of the app as data, as each section gives them; each chapter's tables
+// live in its own folder.
+SceneTables contentTables();
 std::vector<MenuScene> menuTables();
 std::vector<PageScene> pageTables();
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/display/Display.h"
+#include "platform/Display.h"
 #include "platform/display/Group.h"
 #include "platform/display/Resources.h"
 #include "platform/display/ScreenMetrics.h"

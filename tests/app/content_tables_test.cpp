@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/Content.h"
+#include "app/shared/MenuRule.h"
+#include "app/shared/PageFolder.h"
 
 using app::MenuScene;
 using app::PageScene;
@@ -103,20 +105,31 @@ TEST(ContentTables, EverySceneNameIsUsedOnce) {
     EXPECT_TRUE(names.insert(p.sceneName).second) << p.sceneName;
 }
 
-// Names, heights and the 150 pitch are where a mistyped row hides: entry n of a list is named
-// buttonN and begins where the one above it ends.
-TEST(ContentTables, MenuEntriesAreNumberedWithoutAGapAndFollowAtThePitch) {
+// The menus whose tops leave the menu's own step, with the gap each leaves above it.
+const std::map<std::pair<std::string, std::string>, double> statedGaps = {
+    // "Maps" stands apart from the chapters above it.
+    {{"questionbank/geography", "button5"}, 250},
+};
+
+// Names, heights and the pitch are where a mistyped row hides: entry n of a list is named
+// buttonN and follows the one above it at the menu's own step (the gap between its first two
+// list entries), unless a gap of its own is stated above.
+TEST(ContentTables, MenuEntriesAreNumberedWithoutAGapAndFollowAtTheirMenusStep) {
   for (const MenuScene& m : app::menuTables()) {
     SCOPED_TRACE(m.sceneName);
     const bool chapter = isChapterMenu(m);
     const std::size_t first = chapter ? 1 : 0;
     ASSERT_GT(m.entries.size(), first);
+    const double step =
+        m.entries.size() > first + 1 ? m.entries[first + 1].top - m.entries[first].top : 0;
     for (std::size_t i = first; i < m.entries.size(); ++i) {
       const app::MenuEntry& e = m.entries[i];
       EXPECT_EQ(e.name, "button" + std::to_string(i - first + 1));
-      EXPECT_EQ(e.height, 150) << e.name;
+      EXPECT_EQ(e.height, step == 0 ? e.height : step) << e.name;
       if (i > first) {
-        EXPECT_EQ(e.top, m.entries[i - 1].top + 150) << e.name;
+        const auto stated = statedGaps.find({m.sceneName, e.name});
+        const double gap = stated != statedGaps.end() ? stated->second : step;
+        EXPECT_EQ(e.top, m.entries[i - 1].top + gap) << e.name;
       }
     }
     if (chapter) {
@@ -126,12 +139,18 @@ TEST(ContentTables, MenuEntriesAreNumberedWithoutAGapAndFollowAtThePitch) {
   }
 }
 
+// Every chapter menu of the question bank begins with the same one-mark entry and goes back to
+// the one subject menu that opens it.
 TEST(ContentTables, EveryChapterMenuOpensWithTheSameOneMarkEntry) {
-  int chapters = 0;
+  std::map<std::string, std::vector<std::string>> openers;
+  for (const MenuScene& m : app::menuTables()) {
+    for (const app::MenuEntry& e : m.entries) {
+      if (e.targetScene) openers[*e.targetScene].push_back(m.sceneName);
+    }
+  }
   for (const MenuScene& m : app::menuTables()) {
     if (!isChapterMenu(m)) continue;
     SCOPED_TRACE(m.sceneName);
-    ++chapters;
     const app::MenuEntry& e = m.entries.front();
     EXPECT_EQ(e.name, "oneMark");
     ASSERT_EQ(e.captionLines.size(), 1u);
@@ -146,9 +165,78 @@ TEST(ContentTables, EveryChapterMenuOpensWithTheSameOneMarkEntry) {
     if (!e.captionIsButtonLabel) {
       EXPECT_EQ(e.captionLines[0].xOffset, -10);
     }
-    EXPECT_EQ(m.backTarget, "questionbank/history");
+    EXPECT_EQ(openers[m.sceneName], std::vector<std::string>{m.backTarget.value_or("")});
   }
-  EXPECT_EQ(chapters, 5);
+}
+
+TEST(ContentTables, ARuleGivesTheGeometryAndARowItsCaptionsTargetAndLock) {
+  const app::LockedEntry water{"isWaterEnabled", 500, 0.65, app::TapLine::yes};
+  const auto entries = app::entriesByRule(
+      "x/menu", {.left = 30, .width = 710},
+      {
+          {"oneMark", {"One mark"}, -10, "x/oneMark"},
+          {"button1", {"First"}, -4, "x/first"},
+          {"button2", {"Upper ", " lower"}, {-4, 24}, "x/second", water},
+          {"button3", {"Heading"}, -4, std::nullopt},
+          {"button4", {"Apart"}, -4, "x/apart"},
+      },
+      {{{"oneMark"}, {.left = 60, .top = 80, .width = 650, .height = 80, .captionSize = 35}},
+       {{"button4"}, {.top = 960}}});
+  ASSERT_EQ(entries.size(), 5u);
+  struct Want {
+    double left, top, width, height, size;
+  };
+  const Want want[] = {{60, 80, 650, 80, 35},
+                       {30, 260, 710, 150, 45},
+                       {30, 410, 710, 150, 45},
+                       {30, 560, 710, 150, 45},
+                       {30, 960, 710, 150, 45}};
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    SCOPED_TRACE(entries[i].name);
+    EXPECT_EQ(entries[i].left.value, want[i].left);
+    EXPECT_FALSE(entries[i].left.fromScreenEdge);
+    EXPECT_EQ(entries[i].top, want[i].top);
+    EXPECT_EQ(entries[i].width, want[i].width);
+    EXPECT_EQ(entries[i].height, want[i].height);
+    EXPECT_EQ(entries[i].captionSize, want[i].size);
+  }
+  ASSERT_EQ(entries[2].captionLines.size(), 2u);
+  EXPECT_EQ(entries[2].captionLines[0].text, "Upper ");
+  EXPECT_EQ(entries[2].captionLines[0].xOffset, -4);
+  EXPECT_EQ(entries[2].captionLines[1].text, " lower");
+  EXPECT_EQ(entries[2].captionLines[1].xOffset, 24);
+  ASSERT_TRUE(entries[2].locked);
+  EXPECT_EQ(entries[2].locked->cost, 500);
+  EXPECT_FALSE(entries[3].targetScene);
+}
+
+TEST(ContentTables, AFolderTableJoinsItsFolderToEachFileAsWritten) {
+  const app::PageFolder pages{"x/", "x/menu", {}};
+  const PageScene p = pages.page("x/non1", "Non-Food Crops",
+                                 {{"non1.png", -15, 800}, {"a2.png", -10, 9950}}, 0, -600, 1);
+  ASSERT_EQ(p.images.size(), 2u);
+  EXPECT_EQ(p.images[0].path, "x/non1.png");
+  EXPECT_EQ(p.images[1].path, "x/a2.png");
+  EXPECT_EQ(p.images[1].xOffset, -10);
+  EXPECT_EQ(p.images[1].yOffset, 9950);
+  EXPECT_EQ(p.images[1].xScale, 1.7);
+  EXPECT_EQ(p.backTarget, "x/menu");
+  EXPECT_EQ(p.scrollArea.topPadding, 0);
+  EXPECT_EQ(p.scrollArea.bottomPadding, -600);
+
+  // A row that names settings of its own; the others keep the table's.
+  const PageScene map =
+      pages.page("x/map", "Maps", {{"map.png", -10, 1350}}, 200, -1050, 1,
+                 app::PageDiffers{.xScale = 1.8, .bounce = false, .chapterInterstitial = true});
+  EXPECT_EQ(map.images[0].xScale, 1.8);
+  EXPECT_EQ(map.images[0].yScale, 2);
+  EXPECT_FALSE(map.scrollArea.bounce);
+  EXPECT_TRUE(map.chapterInterstitial);
+  const app::PageFolder barred{"x/", "x/menu", {.fixedBottomBar = true}};
+  const PageScene bar =
+      barred.page("x/bar", "", {{"bar1.png", 0, 0}}, 100, -100, app::defaultFriction);
+  EXPECT_TRUE(bar.fixedBottomBar);
+  EXPECT_FALSE(bar.scrollArea.friction);
 }
 
 TEST(ContentTablesDeathTest, ARowWhoseCountsDisagreeStopsNamingItsScene) {
@@ -161,4 +249,10 @@ TEST(ContentTablesDeathTest, ARowWhoseCountsDisagreeStopsNamingItsScene) {
   MenuScene menu;
   menu.sceneName = "x/menu";
   EXPECT_DEATH(app::setCaptionOffset(menu, "button9", -20), "x/menu");
+  EXPECT_DEATH(app::entriesByRule("x/rule", {}, {{"button1", {"A", "B"}, {-4}, "x/a"}}), "x/rule");
+  EXPECT_DEATH(
+      app::entriesByRule("x/rule", {}, {{"button1", {"A"}, -4, "x/a"}}, {{{"button2"}, {}}}),
+      "x/rule: no entry named button2");
+  EXPECT_DEATH(app::PageFolder({"x", "x/menu", {}}).page("x/p", "", {{"p1.png", 0, 0}}, 0, 0, 1),
+               "x/p");
 }

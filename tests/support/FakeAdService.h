@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -53,10 +54,14 @@ class FakeAdService : public platform::AdService {
   };
 
   std::shared_ptr<platform::AdClient> init(const std::string& appId, Listener listener) override {
+    if (onInit) onInit(appId);
     auto client = std::make_shared<Client>(appId, std::move(listener));
     clients_.push_back(client);
     return client;
   }
+
+  // Called at each init, before the client exists: lets a test see what stood at that moment.
+  std::function<void(const std::string& appId)> onInit;
 
   // Every client in the order of the init calls that made them.
   const std::vector<std::shared_ptr<Client>>& clients() const { return clients_; }

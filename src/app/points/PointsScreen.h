@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SceneCatalogue.h"
+#include "app/shared/SceneDef.h"
 
 namespace app {
 

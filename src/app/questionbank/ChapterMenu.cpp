@@ -15,4 +15,9 @@ MenuScene chapterMenu(std::string sceneName, std::string subjectMenu, double bot
   return menu;
 }
 
+Differing oneMarkEntry() {
+  return Differing{{"oneMark"},
+                   {.left = 60, .top = 80, .width = 650, .height = 80, .captionSize = 35}};
+}
+
 }  // namespace app

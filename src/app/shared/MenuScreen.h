@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneCatalogue.h"
+#include "app/shared/SceneDef.h"
 #include "app/shared/AppContext.h"
 #include "app/shared/LockedEntry.h"
 #include "app/shared/MenuTable.h"

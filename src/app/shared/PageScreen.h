@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/SceneCatalogue.h"
+#include "app/shared/SceneDef.h"
 #include "app/shared/AppContext.h"
 #include "app/shared/PageTable.h"
 #include "app/shared/ScreenFrame.h"

@@ -21,18 +21,6 @@ std::vector<std::string> imagePaths(const std::string& sceneName, const ImagePat
   return std::get<std::vector<std::string>>(images.value);
 }
 
-std::vector<double> imageXOffsets(const std::string& sceneName, const XOffsets& xOffset,
-                                  std::size_t count) {
-  if (const auto* all = std::get_if<double>(&xOffset.value))
-    return std::vector<double>(count, *all);
-  const auto& each = std::get<std::vector<double>>(xOffset.value);
-  if (each.size() != count) {
-    tableFault(sceneName,
-               std::to_string(each.size()) + " xOffsets for " + std::to_string(count) + " images");
-  }
-  return each;
-}
-
 }  // namespace
 
 std::string numberedImagePath(const std::string& sceneName, int n) {
@@ -44,7 +32,8 @@ PageScene page(const std::string& sceneName, const std::string& backTarget,
                std::vector<double> yOffsets, Scales scales, double topPadding, double bottomPadding,
                PageOther other) {
   const std::vector<std::string> paths = imagePaths(sceneName, images);
-  const std::vector<double> xOffsets = imageXOffsets(sceneName, xOffset, paths.size());
+  const auto xOffsets = xOffset.forEach(paths.size());
+  if (!xOffsets) tableFault(sceneName, "xOffsets and images differ in number");
   if (yOffsets.size() != paths.size()) {
     tableFault(sceneName, std::to_string(yOffsets.size()) + " yOffsets for " +
                               std::to_string(paths.size()) + " images");
@@ -54,7 +43,7 @@ PageScene page(const std::string& sceneName, const std::string& backTarget,
   scene.sceneName = sceneName;
   scene.backTarget = backTarget;
   for (std::size_t i = 0; i < paths.size(); ++i) {
-    scene.images.push_back(PageImage{paths[i], xOffsets[i], yOffsets[i], scales.x, scales.y});
+    scene.images.push_back(PageImage{paths[i], (*xOffsets)[i], yOffsets[i], scales.x, scales.y});
   }
   scene.scrollArea.left = other.left;
   scene.scrollArea.topPadding = topPadding;

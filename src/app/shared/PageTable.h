@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shared/ScrollArea.h"
+#include "app/shared/XOffsets.h"
 
 namespace app {
 
@@ -37,19 +38,12 @@ struct Numbered {
 inline Numbered numbered(int n) {
   return Numbered{n};
 }
-// Wrapped so that a row can write its values bare: `numbered(4)`, `{"tips/tips.png"}`, `-10`,
-// `{-20, -25}` (a variant takes neither an int nor a braced list).
+// Wrapped so that a row can write its paths bare: `numbered(4)` or `{"tips/tips.png"}`.
 struct ImagePaths {
   ImagePaths(Numbered n) : value(n) {}
   ImagePaths(std::initializer_list<std::string> paths) : value(std::vector<std::string>(paths)) {}
   std::variant<Numbered, std::vector<std::string>> value;
 };
-struct XOffsets {
-  XOffsets(double all) : value(all) {}
-  XOffsets(std::initializer_list<double> each) : value(std::vector<double>(each)) {}
-  std::variant<double, std::vector<double>> value;
-};
-
 struct Scales {
   double x = 1.7;
   double y = 2;

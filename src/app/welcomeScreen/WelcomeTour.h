@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneCatalogue.h"
+#include "app/shared/SceneDef.h"
 #include "platform/scene/SceneManager.h"
 
 namespace app {

@@ -37,8 +37,8 @@ std::vector<PageScene> agePages() {
 
 }  // namespace
 
-Chapter ageChapter() {
-  return Chapter{ageMenu(), agePages()};
+SceneTables ageChapter() {
+  return SceneTables{{ageMenu()}, agePages()};
 }
 
 }  // namespace app

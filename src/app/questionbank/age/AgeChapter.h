@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/questionbank/Chapter.h"
+#include "app/shared/SceneTables.h"
 
 namespace app {
 
 // `questionbank/age/age`, "The Age of Industrialisation", and its three pages.
-Chapter ageChapter();
+SceneTables ageChapter();
 
 }  // namespace app

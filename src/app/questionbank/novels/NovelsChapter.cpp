@@ -77,8 +77,8 @@ std::vector<PageScene> novelsPages() {
 
 }  // namespace
 
-Chapter novelsChapter() {
-  return Chapter{novelsMenu(), novelsPages()};
+SceneTables novelsChapter() {
+  return SceneTables{{novelsMenu()}, novelsPages()};
 }
 
 }  // namespace app

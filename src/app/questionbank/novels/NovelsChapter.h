@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/questionbank/Chapter.h"
+#include "app/shared/SceneTables.h"
 
 namespace app {
 
 // `questionbank/novels/novels`, "Novels, Society and History", and its 21 pages.
-Chapter novelsChapter();
+SceneTables novelsChapter();
 
 }  // namespace app

@@ -39,8 +39,8 @@ std::vector<PageScene> printPages() {
 
 }  // namespace
 
-Chapter printChapter() {
-  return Chapter{printMenu(), printPages()};
+SceneTables printChapter() {
+  return SceneTables{{printMenu()}, printPages()};
 }
 
 }  // namespace app

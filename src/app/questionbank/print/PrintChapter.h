@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/questionbank/Chapter.h"
+#include "app/shared/SceneTables.h"
 
 namespace app {
 
 // `questionbank/print/print`, "Print Culture and the Modern World", and its three pages.
-Chapter printChapter();
+SceneTables printChapter();
 
 }  // namespace app

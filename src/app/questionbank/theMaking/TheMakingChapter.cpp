@@ -83,8 +83,8 @@ std::vector<PageScene> theMakingPages() {
 
 }  // namespace
 
-Chapter theMakingChapter() {
-  return Chapter{theMakingMenu(), theMakingPages()};
+SceneTables theMakingChapter() {
+  return SceneTables{{theMakingMenu()}, theMakingPages()};
 }
 
 }  // namespace app

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/questionbank/Chapter.h"
+#include "app/shared/SceneTables.h"
 
 namespace app {
 
 // `questionbank/theMaking/theMaking`, "The Making of a Global World", and its 22 pages.
-Chapter theMakingChapter();
+SceneTables theMakingChapter();
 
 }  // namespace app

@@ -37,8 +37,8 @@ std::vector<PageScene> workPages() {
 
 }  // namespace
 
-Chapter workChapter() {
-  return Chapter{workMenu(), workPages()};
+SceneTables workChapter() {
+  return SceneTables{{workMenu()}, workPages()};
 }
 
 }  // namespace app

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/questionbank/Chapter.h"
+#include "app/shared/SceneTables.h"
 
 namespace app {
 
 // `questionbank/work/work`, "Work, Life and Leisure", and its three pages.
-Chapter workChapter();
+SceneTables workChapter();
 
 }  // namespace app

@@ -1,4 +1,4 @@
-#include "platform/display/Display.h"
+#include "platform/Display.h"
 
 #include "platform/Runtime.h"
 

@@ -15,8 +15,8 @@ namespace platform {
 
 class Runtime;
 
-// Makes display objects and widgets and tells the screen's metrics. Handed to the app by the
-// runtime; it holds no scene and no app state.
+// Makes display objects and widgets, so it stands above both folders, and tells the screen's
+// metrics. Handed to the app by the runtime; it holds no scene and no app state.
 class Display {
  public:
   explicit Display(Runtime& runtime) : runtime_(runtime) {}
