@@ -100,9 +100,14 @@ ImageProbe jpegProbe(std::istream& in, std::uintmax_t fileSize) {
       const int width = (f[3] << 8) | f[4];
       if (width == 0 || height == 0) return unusable("damaged JPEG header", Format::jpeg);
       // The decoder would hand the four inks over as if they were red, green, blue and alpha.
-      if (f[5] == 4) return unusable("CMYK JPEG; save it as RGB", Format::jpeg);
       if (f[5] != 1 && f[5] != 3) {
-        return unusable("JPEG with " + std::to_string(f[5]) + " colour components", Format::jpeg);
+        ImageProbe p =
+            unusable(f[5] == 4 ? std::string("CMYK JPEG; save it as RGB")
+                               : "JPEG with " + std::to_string(f[5]) + " colour components",
+                     Format::jpeg);
+        p.width = width;
+        p.height = height;
+        return p;
       }
       return sized(in, fileSize, Format::jpeg, width, height, "\xff\xd9");
     }
