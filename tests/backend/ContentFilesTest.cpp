@@ -8,6 +8,7 @@
 #include "backend/BackendFixture.h"
 #include "platform/backend/headless/Driver.h"
 #include "platform/backend/sdl/FontCache.h"
+#include "platform/backend/sdl/SdlRenderer.h"
 #include "support/BrokenFiles.h"
 
 using backend_test::BackendRuntime;
@@ -287,6 +288,28 @@ TEST(ContentFiles, APlaceholdersPathShowsWhereverItIsScrolledTo) {
   }
   EXPECT_GT(ink, 30) << "the path and the reason are written at the screen's top";
   EXPECT_TRUE(isPlaceholderGrey(shot.at(390, 500)));
+}
+
+// A screenshot draws with a renderer of its own, so every image is in its first frame: that
+// must not count as a change of size, which would make one texture of the whole image.
+TEST(ContentFiles, ATallImagesFirstFrameIsDrawnFromTilesOfWhatShows) {
+  BackendRuntime b;
+  writeImage(b.assets.path / "tall.png", 400, 8000, {0, 0, 255, 255});
+  auto img = b.runtime.display().newImage("tall.png");
+  img->setAnchor(0, 0);
+  b.runtime.sceneLayer().insert(img);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  {
+    platform::sdl::SdlRenderer::Options options;
+    options.decodeInBackground = false;
+    platform::sdl::SdlRenderer drawer(renderer, b.resources, b.metrics, options);
+    drawer.draw(b.runtime.stage());
+    const std::size_t decoded = 400 * 8000 * 4;
+    EXPECT_LT(drawer.textureBytes(), decoded + decoded / 2);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
 }
 
 TEST(ContentFiles, AMissingAndAnUnusableCaptionFontEachFallBackWithTheirOwnLine) {
