@@ -18,8 +18,8 @@ std::string fontFileProblem(const std::filesystem::path& file) {
     bool ink = false;
     if (s && SDL_LockSurface(s) == 0) {
       for (int y = 0; y < s->h && !ink; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < s->w && !ink; ++x) ink = (row[x] & s->format->Amask) != 0;
       }
       SDL_UnlockSurface(s);

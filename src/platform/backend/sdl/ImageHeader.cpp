@@ -58,7 +58,8 @@ ImageProbe sized(std::istream& in, std::uintmax_t fileSize, Format format, int w
 ImageProbe pngProbe(std::istream& in, std::uintmax_t fileSize) {
   // Signature (8), chunk length (4), "IHDR" (4), width (4), height (4).
   std::array<unsigned char, 24> h{};
-  if (!in.read(reinterpret_cast<char*>(h.data()), h.size())) return unusable("truncated");
+  if (!in.read(reinterpret_cast<char*>(h.data()), h.size()))
+    return unusable("truncated", Format::png);
   if (h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R')
     return unusable("damaged PNG header", Format::png);
   const std::uint32_t w = bigEndian32(&h[16]);
@@ -74,20 +75,20 @@ ImageProbe jpegProbe(std::istream& in, std::uintmax_t fileSize) {
     const int c = in.get();
     return c == std::char_traits<char>::eof() ? -1 : c;
   };
-  const ImageProbe truncated = unusable("truncated", Format::jpeg);
+  const auto truncated = [] { return unusable("truncated", Format::jpeg); };
   in.seekg(2);
   for (;;) {
     if (const int c = byte(); c != 0xFF) {
-      return c < 0 ? truncated : unusable("damaged JPEG header", Format::jpeg);
+      return c < 0 ? truncated() : unusable("damaged JPEG header", Format::jpeg);
     }
     int marker = byte();
     while (marker == 0xFF) marker = byte();  // fill bytes
-    if (marker < 0) return truncated;
+    if (marker < 0) return truncated();
     if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
     if (marker == 0xD9 || marker == 0xDA) return unusable("damaged JPEG header", Format::jpeg);
     const int hi = byte();
     const int lo = byte();
-    if (hi < 0 || lo < 0) return truncated;
+    if (hi < 0 || lo < 0) return truncated();
     const int length = (hi << 8) | lo;
     if (length < 2) return unusable("damaged JPEG header", Format::jpeg);
     const bool startOfFrame =
@@ -95,7 +96,7 @@ ImageProbe jpegProbe(std::istream& in, std::uintmax_t fileSize) {
     if (startOfFrame) {
       // Precision, height, width, number of colour components.
       std::array<unsigned char, 6> f{};
-      if (!in.read(reinterpret_cast<char*>(f.data()), f.size())) return truncated;
+      if (!in.read(reinterpret_cast<char*>(f.data()), f.size())) return truncated();
       const int height = (f[1] << 8) | f[2];
       const int width = (f[3] << 8) | f[4];
       if (width == 0 || height == 0) return unusable("damaged JPEG header", Format::jpeg);
@@ -112,7 +113,7 @@ ImageProbe jpegProbe(std::istream& in, std::uintmax_t fileSize) {
       return sized(in, fileSize, Format::jpeg, width, height, "\xff\xd9");
     }
     in.seekg(length - 2, std::ios::cur);
-    if (!in) return truncated;
+    if (!in) return truncated();
   }
 }
 
