@@ -115,7 +115,7 @@ const std::vector<Case>& cases() {
        1,
        [](auto& a, auto&) {
          writeBytes(a / "page.png",
-                    "version https://git-lfs.github.com/spec/v1\noid sha256:4d7a\nsize 12345\n");
+                    "version https://git-lfs.github.com/\noid sha256:4d7a\nsize 12345\n");
        },
        {"unusable image: page.png (a Git LFS pointer, not the image)"},
        true,
