@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config clang-format
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev
   libfontconfig-dev fontconfig fonts-comic-neue fonts-dejavu-core
   xvfb xauth

@@ -35,13 +35,16 @@ constexpr const char* usage =
     "  --settings FILE     the settings file (default: config/settings.json)\n"
     "  --assets DIR        the asset directory (default: the demo content pack)\n"
     "  --catalogue         print every scene as JSON and exit\n"
-    "  --check-assets DIR  list the images the scenes use that DIR lacks; exit 1 if any\n"
+    "  --check-assets DIR  list what is wrong with the images and the font in DIR, one line\n"
+    "                      \"PATH: reason\" each; exit 1 if anything is\n"
+    "  --decode            with --check-assets: decode every image too\n"
     "  --help              show this text\n";
 
 struct Options {
   bool headless = false;
   bool catalogue = false;
   bool help = false;
+  bool decode = false;
   std::optional<fs::path> script;
   std::optional<std::pair<int, int>> screen;
   std::optional<fs::path> dataDir;
@@ -99,6 +102,8 @@ Options parseOptions(int argc, char** argv) {
       o.assets = value();
     } else if (arg == "--check-assets") {
       o.checkAssets = value();
+    } else if (arg == "--decode") {
+      o.decode = true;
     } else {
       throw UsageError{"unknown option " + arg};
     }
@@ -106,16 +111,16 @@ Options parseOptions(int argc, char** argv) {
   return o;
 }
 
-int checkAssets(const fs::path& dir) {
+int checkAssets(const fs::path& dir, bool decode) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
     std::cerr << "orvanta: " << dir.string() << " is not a directory" << std::endl;
     return 2;
   }
-  const auto missing = app::missingImages(dir);
-  for (const auto& path : missing) std::cout << path << "\n";
+  const auto problems = app::assetProblems(dir, decode);
+  for (const auto& line : problems) std::cout << line << "\n";
   std::cout.flush();
-  return missing.empty() ? 0 : 1;
+  return problems.empty() ? 0 : 1;
 }
 
 std::optional<std::string> readScript(const Options& o) {
@@ -233,7 +238,7 @@ int main(int argc, char** argv) {
       std::cout << app::catalogueJson().dump(2) << std::endl;
       return 0;
     }
-    if (o.checkAssets) return checkAssets(*o.checkAssets);
+    if (o.checkAssets) return checkAssets(*o.checkAssets, o.decode);
     return run(o);
   } catch (const std::exception& e) {
     std::cerr << "orvanta: " << e.what() << std::endl;

@@ -36,8 +36,8 @@ AppHarness::AppHarness(AppHarnessOptions o) : dataDir_(makeTempDir()) {
   const auto metrics = platform::ScreenMetrics::forPixels(o.pixelWidth, o.pixelHeight);
   console_ = std::make_unique<platform::Console>(out_, err_);
   auto diagnostic = [c = console_.get()](const std::string& line) { c->diagnostic(line); };
-  resources_ = std::make_unique<platform::sdl::SdlResources>(fs::path(ORVANTA_BUILD_DIR) / "assets",
-                                                             metrics.contentScale, diagnostic);
+  resources_ = std::make_unique<platform::sdl::SdlResources>(
+      o.assets.value_or(fs::path(ORVANTA_BUILD_DIR) / "assets"), metrics.contentScale, diagnostic);
   store_ = std::make_unique<platform::JsonStore>(dataDir_);
   auto values = shippedSettings();
   values.merge_patch(o.settings);

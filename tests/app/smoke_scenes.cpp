@@ -38,14 +38,15 @@ TEST(Smoke, EveryRegisteredSceneOpensHeadlessWithoutADiagnostic) {
   }
 }
 
-TEST(Smoke, TheDemoContentPackHoldsEveryImageTheScenesUse) {
-  EXPECT_EQ(app::missingImages(std::string(ORVANTA_BUILD_DIR) + "/assets"),
-            std::vector<std::string>{});
+TEST(Smoke, TheAssetCheckPassesTheDemoContentPackButForTheCaptionFont) {
+  EXPECT_EQ(app::assetProblems(std::string(ORVANTA_BUILD_DIR) + "/assets", true),
+            std::vector<std::string>{"TEMPSITC.TTF: missing; captions fall back to another face"});
   const auto empty =
       std::filesystem::temp_directory_path() / ("orvanta-no-assets-" + std::to_string(::getpid()));
   std::filesystem::create_directories(empty);
-  EXPECT_EQ(app::missingImages(empty), app::catalogueImagePaths()) << "an empty dir lacks all";
-  EXPECT_FALSE(app::catalogueImagePaths().empty());
+  const auto problems = app::assetProblems(empty);
+  ASSERT_EQ(problems.size(), app::catalogueImagePaths().size() + 1) << "an empty dir lacks all";
+  EXPECT_EQ(problems.front(), app::catalogueImagePaths().front() + ": no such file");
   std::filesystem::remove_all(empty);
 }
 

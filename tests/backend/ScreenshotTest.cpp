@@ -99,8 +99,9 @@ TEST(Screenshot, ImagesAreScaledToTheObjectAndDrawnFromTheDoubleDensityFile) {
   TempDir out;
   Driver(b.runtime).screenshot(out.path / "img.png");
   const Shot at(out.path / "img.png");
-  EXPECT_EQ(at(20, 40), (Rgb{0, 0, 128}));    // half the blue over black
-  EXPECT_EQ(at(819, 639), (Rgb{0, 0, 128}));  // (10 + 400) * 2 - 1
+  // Half the blue over black (the tiles' blend rounds down), as the window draws it.
+  EXPECT_EQ(at(20, 40), (Rgb{0, 0, 127}));
+  EXPECT_EQ(at(819, 639), (Rgb{0, 0, 127}));  // (10 + 400) * 2 - 1
   EXPECT_EQ(at(820, 640), (Rgb{0, 0, 0}));
   EXPECT_EQ(at(1000, 40), (Rgb{0, 0, 255}));
   EXPECT_EQ(at(1079, 99), (Rgb{0, 0, 255}));  // 40 x 30 units at scale 2

@@ -105,6 +105,7 @@ TEST(SdlResources, AMissingOrUndecodableImageGivesAPlaceholderAndOneDiagnosticEa
     EXPECT_EQ(info.size, SdlResources::placeholderSize);
     r.res.image(path);
   }
-  EXPECT_EQ(r.diagnostics, (std::vector<std::string>{"missing image: nope/absent.png",
-                                                     "missing image: broken.png"}));
+  EXPECT_EQ(r.diagnostics,
+            (std::vector<std::string>{"missing image: nope/absent.png",
+                                      "unusable image: broken.png (not a PNG or JPEG)"}));
 }

@@ -29,7 +29,8 @@ struct AppHarnessOptions {
   std::optional<std::string> userJson =
       std::nullopt;   // initial "user.json" text; nullopt: no file (first run)
   bool start = true;  // run start-up (which opens the splash `aa`)
-  nlohmann::json settings = nlohmann::json::object();  // overrides of config/settings.json
+  nlohmann::json settings = nlohmann::json::object();          // overrides of config/settings.json
+  std::optional<std::filesystem::path> assets = std::nullopt;  // nullopt: the demo content pack
 };
 
 // The real app in-process and headless: every scene registered, real fonts, the demo content

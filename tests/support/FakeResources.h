@@ -19,8 +19,8 @@ class FakeResources : public platform::Resources {
   ImageInfo image(const std::string& path) override {
     asked.push_back(path);
     auto it = images.find(path);
-    if (it == images.end()) return ImageInfo{{100, 100}, true};
-    return ImageInfo{it->second, false};
+    if (it == images.end()) return ImageInfo{{100, 100}, true, true, "no such file"};
+    return ImageInfo{it->second, false, true, {}};
   }
 
   platform::Size measure(const platform::Font&, double size, const std::string& text) override {

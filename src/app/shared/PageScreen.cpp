@@ -59,15 +59,34 @@ SceneDef pageSceneDef(const PageScene& page) {
 void PageScreen::create() {
   const PageScene& p = *page_;
   frame_ = ScreenFrame::make(ctx_, FrameOptions{p.backTarget, p.fixedBottomBar, p.scrollArea});
+  // A placeholder whose file gave no size has no place of its own: at the image's centre it
+  // may lie beyond the page's scroll range, where nobody sees it. Such placeholders go to the
+  // top of the band that the page shows at rest instead, in list order, each one `cardStep`
+  // below the one before, like a fanned stack of cards: every label (path and reason, at the
+  // top of a placeholder) stays uncovered. They are drawn over the page's good images.
+  // A placeholder with its file's size (a file whose header is sound) keeps the image's place.
+  constexpr double cardStep = 60;
+  double nextCardTop = -p.scrollArea.topPadding;
+  std::vector<std::shared_ptr<platform::ImageObject>> cards;
   for (const PageImage& image : p.images) {
     auto object = ctx_.runtime.display().newImage(image.path);
     object->setScale(image.xScale, image.yScale);
-    object->setPosition(centreX + image.xOffset, centreY + image.yOffset);
+    if (object->missing() && !object->sizeKnown()) {
+      object->setPosition(centreX + image.xOffset,
+                          nextCardTop + object->size().height * image.yScale / 2);
+      nextCardTop += cardStep;
+      cards.push_back(object);
+    } else {
+      object->setPosition(centreX + image.xOffset, centreY + image.yOffset);
+    }
     images_.push_back(std::move(object));
   }
   platform::Group& v = view();
   frame_.insertChrome(v);
-  for (const auto& image : images_) frame_.scrollView->content().insert(image);
+  for (const auto& image : images_) {
+    if (!image->missing() || image->sizeKnown()) frame_.scrollView->content().insert(image);
+  }
+  for (const auto& card : cards) frame_.scrollView->content().insert(card);
   v.insert(frame_.scrollView);
 }
 

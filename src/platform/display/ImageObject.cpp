@@ -8,6 +8,8 @@ std::shared_ptr<ImageObject> ImageObject::make(Resources& res, std::string path)
   img->path_ = std::move(path);
   img->natural_ = info.size;
   img->missing_ = info.missing;
+  img->sizeKnown_ = info.sizeKnown;
+  img->problem_ = info.problem;
   img->size_ = info.size;
   return img;
 }

@@ -17,9 +17,13 @@ class Resources {
 
   struct ImageInfo {
     Size size;             // of the plain file, one content unit per pixel
-    bool missing = false;  // no such file: a placeholder of `size` is drawn, showing the path
+    bool missing = false;  // not drawable: a placeholder of `size` is drawn, showing the path
+    // A placeholder's size is the file's own where its header could be read, so that the page
+    // lays out as it would with the image; otherwise it is a stand-in of no meaning.
+    bool sizeKnown = true;
+    std::string problem;  // what the placeholder says is wrong
   };
-  // Reads only the file's header. A missing or undecodable file writes one stderr line the
+  // Reads only the file's header. A missing or unusable file writes one stderr line the
   // first time it is asked for and gives a placeholder.
   virtual ImageInfo image(const std::string& path) = 0;
 

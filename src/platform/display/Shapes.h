@@ -34,6 +34,9 @@ class ImageObject : public DisplayObject {
   const std::string& path() const { return path_; }
   Size naturalSize() const { return natural_; }
   bool missing() const { return missing_; }
+  // Only for a missing image: whether its size is the file's own, and what is wrong with it.
+  bool sizeKnown() const { return sizeKnown_; }
+  const std::string& problem() const { return problem_; }
   Size size() const override { return size_; }
   void setSize(double w, double h);
 
@@ -43,6 +46,8 @@ class ImageObject : public DisplayObject {
   Size natural_;
   Size size_;
   bool missing_ = false;
+  bool sizeKnown_ = true;
+  std::string problem_;
 };
 
 // Text in one line (wrapWidth 0), or wrapped to wrapWidth and left-aligned within it.

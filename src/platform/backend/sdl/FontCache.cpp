@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/backend/sdl/FileChecks.h"
 #include "platform/backend/sdl/FontLocator.h"
 
 namespace platform::sdl {
@@ -46,11 +47,10 @@ std::filesystem::path FontCache::fileFor(const Font& font) {
   auto it = resolvedFiles_.find(font.file);
   if (it != resolvedFiles_.end()) return it->second;
   std::filesystem::path file = assetDir_ / font.file;
-  TTF_Font* probe = ttfReady_ ? TTF_OpenFont(file.string().c_str(), 12) : nullptr;
-  if (probe) {
-    TTF_CloseFont(probe);
-  } else {
-    diagnostics_("missing font: " + file.string() + ", using " + captionFallback);
+  if (const std::string problem = fontFileProblem(file); !problem.empty()) {
+    diagnostics_((problem == "missing" ? "missing font: " + file.string()
+                                       : "unusable font: " + file.string() + " (" + problem + ")") +
+                 ", using " + captionFallback);
     file = installed(captionFallback);
     if (file.empty()) file = installed(systemFace);
   }

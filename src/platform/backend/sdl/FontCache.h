@@ -14,8 +14,9 @@
 namespace platform::sdl {
 
 // Opens faces for the fonts the app names and keeps them per (file, pixel size).
-// Font::Kind::file is a file among the assets; where it is missing or unreadable the caption
-// face (Comic Neue) stands in, with one diagnostic per file. The system faces are DejaVu Sans
+// Font::Kind::file is a file among the assets; where it is missing, or does not draw a known
+// string, the caption face (Comic Neue) stands in, with one diagnostic per file that tells
+// which of the two it was. The system faces are DejaVu Sans
 // and DejaVu Sans Bold. Installed faces are found through fontconfig.
 class FontCache {
  public:

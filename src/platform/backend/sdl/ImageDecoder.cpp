@@ -1,6 +1,9 @@
 #include "platform/backend/sdl/ImageDecoder.h"
 
 #include <SDL_image.h>
+#include <png.h>
+
+#include "platform/backend/sdl/ImageHeader.h"
 
 namespace platform::sdl {
 namespace {
@@ -16,13 +19,61 @@ bool everyPixelOpaque(const SDL_Surface* s) {
   return true;
 }
 
+// libpng's simplified reader keeps its messages in the image instead of printing them, and
+// turns every colour type, bit depth and interlacing into 8-bit BGRA.
+void decodePng(const std::filesystem::path& file, DecodedImage& out) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file.string().c_str())) {
+    out.error = std::string("libpng: ") + image.message;
+    return;
+  }
+  const bool hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  image.format = PNG_FORMAT_BGRA;
+  // Without a gamma chunk a 16-bit file is taken as sRGB, as an 8-bit one is, and not as linear.
+  image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+      0, static_cast<int>(image.width), static_cast<int>(image.height), 32, SDL_PIXELFORMAT_BGRA32);
+  if (!surface) {
+    png_image_free(&image);
+    out.error = std::string("out of memory: ") + SDL_GetError();
+    return;
+  }
+  if (!png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr)) {
+    SDL_FreeSurface(surface);
+    out.error = std::string("libpng: ") + image.message;
+    return;
+  }
+  if ((image.warning_or_error & PNG_IMAGE_WARNING) != 0) {
+    out.warning = std::string("libpng: ") + image.message;
+  }
+  out.surface = surface;
+  out.opaque = !hasAlpha;
+}
+
 }  // namespace
 
 DecodedImage decodeImage(const std::string& key, const std::filesystem::path& file) {
-  DecodedImage out{key, nullptr, false};
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  DecodedImage out{key, nullptr, false, {}, {}};
+  const ImageProbe probe = probeImage(file);
+  if (!probe.ok()) {
+    out.error = probe.why();
+    return out;
+  }
+  SDL_Surface* loaded = nullptr;
+  if (probe.format == ImageProbe::Format::png) {
+    decodePng(file, out);
+    loaded = out.surface;
+    out.surface = nullptr;
+  } else {
+    loaded = IMG_Load(file.string().c_str());
+    if (!loaded) out.error = IMG_GetError();
+  }
   if (!loaded) return out;
-  const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) || loaded->format->palette;
+  const bool hasAlpha =
+      probe.format == ImageProbe::Format::png
+          ? !out.opaque
+          : SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) || loaded->format->palette;
   SDL_Surface* argb = loaded->format->format == SDL_PIXELFORMAT_ARGB8888
                           ? loaded
                           : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -19,9 +19,13 @@ struct DecodedImage {
   std::string key;
   SDL_Surface* surface = nullptr;  // owned by whoever takes it; null when decoding failed
   bool opaque = false;
+  std::string error;    // why there is no surface
+  std::string warning;  // what the decoder had to say about a file it still decoded
 };
 
-// Decodes a file into a DecodedImage on the calling thread.
+// Decodes a file into a DecodedImage on the calling thread. The file is probed first, so that
+// nothing over the pixel budget is ever decoded; the decoders' own messages end up in `error`
+// and `warning`, never on stderr.
 DecodedImage decodeImage(const std::string& key, const std::filesystem::path& file);
 
 // Decodes image files on worker threads so that drawing never waits for a decode; the main

@@ -101,6 +101,7 @@ struct SdlRenderer::Impl {
     int drawnHeight = 0;
     std::uint64_t drawnFrame = 0;
     bool sizeChanging = false;
+    std::string problem;  // why it failed to decode
   };
   struct TextEntry {
     SDL_Texture* texture = nullptr;
@@ -135,9 +136,16 @@ struct SdlRenderer::Impl {
       return;
     }
     ImageEntry& e = it->second;
+    const std::filesystem::path file = d.key;
+    if (!d.warning.empty()) {
+      resources.reportFile(file,
+                           "image warning: " + resources.nameOf(file) + " (" + d.warning + ")");
+    }
     if (!d.surface) {
       e.state = State::failed;
-      resources.diagnostic("cannot decode image: " + e.file);
+      e.problem = d.error;
+      resources.reportFile(file,
+                           "unusable image: " + resources.nameOf(file) + " (" + d.error + ")");
       return;
     }
     if (frame > e.lastUsed + static_cast<std::uint64_t>(options.releaseAfterFrames)) {
@@ -308,7 +316,10 @@ struct SdlRenderer::Impl {
   }
 
   // --- objects ---
-  void drawPlaceholder(const ImageObject& img, const Affine& m, double alpha, const Box& clip) {
+  // The label stands at the top left of the part of the placeholder that is on screen, so that
+  // however tall it is and wherever it is scrolled to, its path and its reason show.
+  void drawPlaceholder(const ImageObject& img, const std::string& problem, const Affine& m,
+                       double alpha, const Box& clip) {
     const Size s = img.size();
     fill(m, s.width, s.height, Color{0.55, 0.55, 0.55, 1}, alpha, clip);
     const double inset = std::min({2.0, s.width / 4, s.height / 4});
@@ -316,12 +327,15 @@ struct SdlRenderer::Impl {
          Color{0.78, 0.78, 0.78, 1}, alpha, clip);
     const Box inner = boundsOf(m, s.width, s.height).intersect(clip);
     if (inner.empty()) return;
-    const double scale = std::hypot(m.a, m.b);
-    const int px = std::max(1, static_cast<int>(std::lround(14 * scale)));
-    if (TextEntry* t = textTexture(Font::system(), px, Color{0.15, 0.15, 0.15, 1}, img.path())) {
-      const double unit = scale > 0 ? 1 / scale : 1;
-      blit(t->texture, t->width, t->height, false, m.then(Affine{1, 0, 0, 1, 6, 6}),
-           t->width * unit, t->height * unit, alpha, inner);
+    const double scale = metrics.contentScale;
+    const int px = std::max(1, static_cast<int>(std::lround(16 * scale)));
+    double y = inner.y0 + 6 * scale;
+    for (const std::string& line : {img.path(), problem}) {
+      TextEntry* t = textTexture(Font::system(), px, Color{0.15, 0.15, 0.15, 1}, line);
+      if (!t) continue;
+      blit(t->texture, t->width, t->height, false, Affine{1, 0, 0, 1, inner.x0 + 6 * scale, y},
+           t->width, t->height, alpha, inner);
+      y += t->height;
     }
   }
 
@@ -333,7 +347,8 @@ struct SdlRenderer::Impl {
                         static_cast<int>(std::lround(b.width())),
                         static_cast<int>(std::lround(b.height()))};
     if (dest.w <= 0 || dest.h <= 0) return;
-    if (e.drawnFrame == frame - 1 || e.drawnFrame == frame) {
+    // An image's first frame is no change of size: it goes to tiles like any other.
+    if (e.drawnWidth > 0 && (e.drawnFrame == frame - 1 || e.drawnFrame == frame)) {
       e.sizeChanging = dest.w != e.drawnWidth || dest.h != e.drawnHeight;
     }
     e.drawnWidth = dest.w;
@@ -438,7 +453,7 @@ struct SdlRenderer::Impl {
     // scroll or slide in.
     if (!b.overlaps(clip.grown(clip.width(), clip.height()))) return;
     if (img.missing()) {
-      if (b.overlaps(clip)) drawPlaceholder(img, m, alpha, clip);
+      if (b.overlaps(clip)) drawPlaceholder(img, img.problem(), m, alpha, clip);
       return;
     }
     ImageEntry& e = touchImage(img.path());
@@ -448,7 +463,7 @@ struct SdlRenderer::Impl {
         drawDecoded(e, m, b, s, alpha, clip);
         break;
       case State::failed:
-        drawPlaceholder(img, m, alpha, clip);
+        drawPlaceholder(img, e.problem, m, alpha, clip);
         break;
       default:
         fill(m, s.width, s.height, Color{1, 1, 1, 1}, alpha, clip);

@@ -1,7 +1,5 @@
 #include "platform/backend/sdl/SdlResources.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 #include <iostream>
 
@@ -13,12 +11,6 @@ namespace {
 
 int pixelSizeOf(double size) {
   return std::max(1, static_cast<int>(std::lround(size)));
-}
-
-std::filesystem::path doubleDensityFile(const std::filesystem::path& plain) {
-  std::filesystem::path twice = plain;
-  twice.replace_filename(plain.stem().string() + "@2x" + plain.extension().string());
-  return twice;
 }
 
 }  // namespace
@@ -38,28 +30,49 @@ Resources::ImageInfo SdlResources::image(const std::string& path) {
   auto it = images_.find(path);
   if (it != images_.end()) return it->second;
   const std::filesystem::path file = assetDir_ / path;
+  const ImageProbe probe = probeImage(file);
   ImageInfo info;
-  if (auto header = readImageHeaderSize(file)) {
-    info.size = {static_cast<double>(header->first), static_cast<double>(header->second)};
-  } else if (SDL_Surface* surface = IMG_Load(file.string().c_str())) {
-    info.size = {static_cast<double>(surface->w), static_cast<double>(surface->h)};
-    SDL_FreeSurface(surface);
-  } else {
-    info.size = placeholderSize;
+  // An oversized image keeps no size of its own: a placeholder that large would bury the page.
+  info.sizeKnown = probe.hasSize() && probe.verdict != ImageProbe::Verdict::tooLarge;
+  info.size = info.sizeKnown
+                  ? Size{static_cast<double>(probe.width), static_cast<double>(probe.height)}
+                  : placeholderSize;
+  if (!probe.ok()) {
     info.missing = true;
-    diagnostics_("missing image: " + path);
+    info.problem = probe.why();
+    reportFile(file, imageProblemLine(path, probe));
   }
   return images_.emplace(path, info).first->second;
+}
+
+void SdlResources::reportFile(const std::filesystem::path& file, const std::string& line) {
+  if (reported_.insert(file.lexically_normal().string()).second) diagnostics_(line);
+}
+
+std::string SdlResources::nameOf(const std::filesystem::path& file) const {
+  const std::filesystem::path relative = file.lexically_relative(assetDir_);
+  return relative.empty() || *relative.begin() == ".." ? file.string() : relative.string();
 }
 
 std::filesystem::path SdlResources::textureFile(const std::string& path) {
   auto it = textureFiles_.find(path);
   if (it != textureFiles_.end()) return it->second;
   std::filesystem::path file = assetDir_ / path;
-  if (contentScale_ >= 2) {
-    std::error_code ec;
-    std::filesystem::path twice = doubleDensityFile(file);
-    if (std::filesystem::is_regular_file(twice, ec)) file = twice;
+  const std::filesystem::path twice = doubleDensityPath(file);
+  std::error_code ec;
+  if (contentScale_ >= 2 && std::filesystem::exists(std::filesystem::symlink_status(twice, ec))) {
+    const ImageProbe probe = probeImage(twice);
+    const Size plain = image(path).size;
+    if (!probe.ok()) {
+      reportFile(twice, imageProblemLine(nameOf(twice), probe) + "; using " + path);
+    } else if (probe.width != 2 * plain.width || probe.height != 2 * plain.height) {
+      reportFile(twice, "@2x image not twice the plain size: " + nameOf(twice) + " (" +
+                            std::to_string(probe.width) + " x " + std::to_string(probe.height) +
+                            " for " + std::to_string(static_cast<int>(plain.width)) + " x " +
+                            std::to_string(static_cast<int>(plain.height)) + "); using " + path);
+    } else {
+      file = twice;
+    }
   }
   return textureFiles_.emplace(path, file).first->second;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,12 @@ namespace platform::sdl {
 class FontCache;
 
 // Resources answered from an asset directory, SDL_image and SDL_ttf.
-// - Image sizes come from the file's header where it is a PNG or JPEG (no decoding), else from
-//   one decode, and are remembered per path.
-// - Where the content scale is 2 or more and "name@2x.ext" lies beside "name.ext", textures
-//   are made from the @2x file; the object keeps the plain file's size.
-// - A missing or undecodable image gives one diagnostic "missing image: PATH" and a
-//   placeholder size.
+// - Image sizes come from the file's header (never from a decode), and are remembered per path.
+// - Where the content scale is 2 or more and a sound "name@2x.ext", exactly twice the size,
+//   lies beside "name.ext", textures are made from the @2x file; the object keeps the plain
+//   file's size. A broken or wrongly sized @2x file is named in a line and the plain one used.
+// - A missing, unusable or oversized image gives a placeholder and one line naming the file
+//   and the reason; every line about a file is said once per run.
 // - Text is measured with the face opened at the content size, in content units.
 class SdlResources : public Resources {
  public:
@@ -42,6 +43,10 @@ class SdlResources : public Resources {
   double contentScale() const { return contentScale_; }
   FontCache& fonts() { return *fonts_; }
   void diagnostic(const std::string& line) const { diagnostics_(line); }
+  // A line about one file, said only the first time that file has something to report.
+  void reportFile(const std::filesystem::path& file, const std::string& line);
+  // How lines name a file: its path within the asset directory.
+  std::string nameOf(const std::filesystem::path& file) const;
 
  private:
   std::filesystem::path assetDir_;
@@ -50,6 +55,7 @@ class SdlResources : public Resources {
   std::unique_ptr<FontCache> fonts_;
   std::map<std::string, ImageInfo> images_;
   std::map<std::string, std::filesystem::path> textureFiles_;
+  std::set<std::string> reported_;
 };
 
 }  // namespace platform::sdl

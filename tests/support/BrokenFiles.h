@@ -1,0 +1,56 @@
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/backend/sdl/FontLocator.h"
+
+// Content files spoilt the ways files from outside come spoilt.
+namespace broken_files {
+
+inline std::string readBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A PNG whose image data no longer matches its checksum (the last byte of that chunk's CRC).
+inline std::string withBadChecksum(std::string png) {
+  png[png.rfind("IEND") - 5] ^= 0x55;
+  return png;
+}
+
+// The first bytes of a 48 x 32 JPEG with four colour components (CMYK), and its end.
+inline std::string cmykJpegBytes() {
+  std::string b = "\xff\xd8\xff\xc0";
+  b += std::string("\x00\x14\x08\x00\x20\x00\x30\x04", 8);
+  for (char id = 1; id <= 4; ++id) b += std::string{id, '\x11', '\x00'};
+  return b + "\xff\xd9";
+}
+
+// An installed face with its glyph outlines zeroed: its header is sound and it opens, but it
+// draws nothing.
+inline void writeScrambledFont(const std::filesystem::path& file) {
+  std::string font = readBytes(platform::sdl::findInstalledFont("DejaVu Sans"));
+  const auto u16 = [&](std::size_t at) {
+    return (static_cast<std::size_t>(static_cast<unsigned char>(font.at(at))) << 8) |
+           static_cast<unsigned char>(font.at(at + 1));
+  };
+  const auto u32 = [&](std::size_t at) { return (u16(at) << 16) | u16(at + 2); };
+  for (std::size_t i = 0; i < u16(4); ++i) {
+    const std::size_t record = 12 + 16 * i;
+    if (font.compare(record, 4, "glyf") != 0) continue;
+    std::fill_n(font.begin() + static_cast<std::ptrdiff_t>(u32(record + 8)), u32(record + 12),
+                '\0');
+  }
+  writeBytes(file, font);
+}
+
+}  // namespace broken_files
