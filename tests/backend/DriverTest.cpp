@@ -81,6 +81,9 @@ TEST(Driver, AScriptErrorNamesItsLineAndEndsTheRunWithOne) {
       {"drag 1 2 3 4\n", "script line 1: usage: drag X1 Y1 X2 Y2 MS"},
       {"expect-scene nowhere\n", "script line 1: expected scene nowhere"},
       {"alert 1\n", "script line 1: no alert is open"},
+      {"wait 1.6e17\n", "script line 1: cannot wait more than 86400000 ms"},
+      {"wait 86400001\n", "script line 1: cannot wait more than 86400000 ms"},
+      {"drag 1 2 3 4 1e9\n", "script line 1: a drag cannot take more than 60000 ms"},
   };
   for (const auto& [script, message] : cases) {
     DriverRun d;
