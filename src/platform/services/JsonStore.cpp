@@ -156,12 +156,8 @@ JsonStore::LoadResult JsonStore::load(const std::string& fileName) const {
   const fs::path path = pathOf(fileName);
   std::error_code ec;
   const auto status = fs::symlink_status(path, ec);
-  if (ec || !fs::exists(status)) {
-    if (ec && ec != std::errc::no_such_file_or_directory) {
-      return Unusable{"cannot be read: " + ec.message()};
-    }
-    return Absent{};
-  }
+  if (status.type() == fs::file_type::not_found) return Absent{};
+  if (ec) return Unusable{"cannot be read: " + ec.message()};
   auto read = readRegularFile(path, maxFileBytes);
   if (auto* unusable = std::get_if<Unusable>(&read)) return std::move(*unusable);
   const std::string& text = std::get<std::string>(read);
@@ -198,6 +194,13 @@ bool JsonStore::save(const nlohmann::ordered_json& table, const std::string& fil
     data = encode(table);
   } catch (const nlohmann::json::exception& e) {
     setError(error, std::string("cannot encode ") + fileName + ": " + e.what());
+    return false;
+  }
+  // Numbers can grow when written out ("1e5" becomes "100000.0"): a file the next load would
+  // refuse is not written, and the old one stays.
+  if (data.size() > maxFileBytes) {
+    setError(error, "cannot save " + fileName + ": it would be larger than " +
+                        std::to_string(maxFileBytes) + " bytes");
     return false;
   }
 
