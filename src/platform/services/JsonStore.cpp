@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <system_error>
 
 #include "platform/services/DurableFiles.h"
+#include "platform/services/JsonText.h"
 
 namespace fs = std::filesystem;
 
@@ -42,23 +44,15 @@ std::string timestamp() {
 std::size_t nestingDepth(const std::string& text) {
   std::size_t depth = 0;
   std::size_t deepest = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  scanOutsideStrings(text, [&](std::size_t i) {
     const char c = text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '{' || c == '[') {
+    if (c == '{' || c == '[') {
       deepest = std::max(deepest, ++depth);
     } else if ((c == '}' || c == ']') && depth > 0) {
       --depth;
     }
-  }
+    return i;
+  });
   return deepest;
 }
 

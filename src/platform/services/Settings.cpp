@@ -8,6 +8,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/services/JsonText.h"
+
 namespace platform {
 
 namespace {
@@ -29,28 +31,16 @@ std::string positionOf(const std::string& text, std::size_t byte) {
 
 // Where the first number too large for a double starts, outside strings; npos when none.
 std::size_t hugeNumberAt(const std::string& text) {
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-      }
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-    } else if (c == '-' || (c >= '0' && c <= '9')) {
-      std::size_t end = i;
-      while (end < text.size() && std::strchr("0123456789+-.eE", text[end]) != nullptr) ++end;
-      const double v = std::strtod(text.substr(i, end - i).c_str(), nullptr);
-      if (!std::isfinite(v)) return i;
-      i = end - 1;
-    }
-  }
-  return std::string::npos;
+  std::size_t found = std::string::npos;
+  scanOutsideStrings(text, [&](std::size_t i) {
+    if (text[i] != '-' && (text[i] < '0' || text[i] > '9')) return i;
+    std::size_t end = i;
+    while (end < text.size() && std::strchr("0123456789+-.eE", text[end]) != nullptr) ++end;
+    if (std::isfinite(std::strtod(text.substr(i, end - i).c_str(), nullptr))) return end - 1;
+    found = i;
+    return text.size();
+  });
+  return found;
 }
 
 }  // namespace
