@@ -19,9 +19,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// In memory where the system offers it: every save flushes to disk, which would otherwise
+// bound the run at a few dozen inputs a second.
 const fs::path& workDir() {
-  static const fs::path dir =
-      fs::temp_directory_path() / ("orvanta-profile-fuzz-" + std::to_string(::getpid()));
+  static const fs::path dir = [] {
+    std::error_code ec;
+    const fs::path base =
+        fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    return base / ("orvanta-profile-fuzz-" + std::to_string(::getpid()));
+  }();
   return dir;
 }
 
