@@ -92,6 +92,19 @@ TEST(Driver, AScriptErrorNamesItsLineAndEndsTheRunWithOne) {
   }
 }
 
+TEST(Driver, TheScriptsClockStopsShortOfTimesWhereAFrameWouldNoLongerAdvanceIt) {
+  std::string script;
+  const long long waits = 1'000'000'000'000 / Driver::maxWaitMs + 1;
+  for (long long n = 0; n < waits; ++n) script += "wait 86400000\n";
+  DriverRun d;
+  EXPECT_EQ(d.run(script), 1);
+  EXPECT_EQ(d.err.str().rfind("script line " + std::to_string(waits) +
+                                  ": the script's clock cannot pass 1000000000000 ms",
+                              0),
+            0u)
+      << d.err.str().substr(0, 200);
+}
+
 TEST(Driver, ScreenSizeIsReadFromTheScriptsFirstCommandOnly) {
   EXPECT_EQ(Driver::screenFromScript("# x\n\nscreen 960x1024\nwait 5\n"),
             (std::pair<int, int>{960, 1024}));
