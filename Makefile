@@ -2,10 +2,12 @@
 # ready machine), then build with CMake.
 #   make run [ARGS='...']   builds and starts the app
 #   make test               builds and runs every test (warnings are errors)
+#   make fuzz [FUZZ_SECONDS=30]  builds the fuzz targets with clang and runs each that long
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 ARGS ?=
+FUZZ_SECONDS ?= 30
 
-.PHONY: run test test-asan deps build-dev build-ci build-asan screenshots format clean
+.PHONY: run test test-asan fuzz deps build-dev build-ci build-asan screenshots format clean
 
 deps:
 	@bash scripts/setup-deps.sh
@@ -30,6 +32,12 @@ test: build-ci
 
 test-asan: build-asan
 	@ctest --preset asan
+
+fuzz:
+	@bash scripts/setup-deps.sh --fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@bash scripts/run-fuzz.sh build/fuzz $(FUZZ_SECONDS)
 
 screenshots: build-dev
 	@bash scripts/screenshots.sh build/dev

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the app need; a fast no-op when all
-# of them are already present.
+# of them are already present. With --fuzz, also the compiler and runtime of the fuzz targets.
 set -euo pipefail
 
 packages=(
@@ -10,6 +10,9 @@ packages=(
   libfontconfig-dev fontconfig fonts-comic-neue fonts-dejavu-core
   xvfb xauth
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -14,11 +14,13 @@
 #include "app/config/SettingsReader.h"
 #include "app/main/AssetCheck.h"
 #include "app/main/Startup.h"
+#include "app/shared/ProfileStore.h"
 #include "platform/Runtime.h"
 #include "platform/backend/headless/Driver.h"
 #include "platform/backend/sdl/SdlResources.h"
 #include "platform/backend/sdl/SdlUrlOpener.h"
 #include "platform/backend/sdl/SdlWindow.h"
+#include "platform/services/FolderLock.h"
 #include "platform/services/LocalAdService.h"
 #include "platform/services/LocalRewardedVideoService.h"
 
@@ -138,6 +140,24 @@ std::optional<std::string> readScript(const Options& o) {
   return text.str();
 }
 
+// One copy of the app per data folder: two would each save their own points over the other's.
+// Holding the lock, the temporary files of interrupted saves are known to be stale.
+std::optional<platform::FolderLock> claimDataDir(const fs::path& dataDir, bool& refused) {
+  platform::FolderLock::Error error;
+  auto lock = platform::FolderLock::acquire(dataDir, &error);
+  refused = !lock && error.failure == platform::FolderLock::Failure::heldElsewhere;
+  if (refused) {
+    std::cerr << "orvanta: another copy of the app is using the data folder " << dataDir.string()
+              << "; close it first" << std::endl;
+  } else if (!lock) {
+    std::cerr << "orvanta: " << error.message << "; going on without a lock on the data folder"
+              << std::endl;
+  } else {
+    platform::JsonStore(dataDir).removeTemporaries(app::profileFileName);
+  }
+  return lock;
+}
+
 // The services and the context of one run, in the order they depend on each other.
 struct App {
   App(const platform::ScreenMetrics& metrics, const fs::path& assets, const fs::path& dataDir,
@@ -194,6 +214,9 @@ int run(const Options& o) {
   }
   const fs::path assets = o.assets.value_or(app::defaultAssetDir(trees));
   const fs::path dataDir = o.dataDir.value_or(app::defaultDataDir());
+  bool refused = false;
+  const auto lock = claimDataDir(dataDir, refused);
+  if (refused) return 2;
 
   if (o.headless) {
     const auto script = readScript(o);

@@ -283,3 +283,19 @@ TEST_F(PointsScreenTest, ARewardWhoseAmountIsNotANumberLeavesThePointsAsTheyWere
   ASSERT_FALSE(app.diagnostics().empty());
   EXPECT_EQ(app.diagnostics().back(), "refused a reward whose amount is not a number");
 }
+
+TEST_F(PointsScreenTest, ARewardThatWouldTakeTheTotalPastTheLargestNumberLeavesThePoints) {
+  app.rewarded().emitReward(1e308, "Points");
+  app.driver().answerAlert(1);
+  const double once = app.ctx().user.points();
+  ASSERT_EQ(once, 1e308 + 500);
+
+  app.rewarded().emitReward(1e308, "Points");
+  EXPECT_FALSE(app.runtime().alerts().open());
+  EXPECT_EQ(app.ctx().user.points(), once);
+  EXPECT_TRUE(app.userFile()["points"].is_number()) << "never null";
+  EXPECT_EQ(app.userFile()["points"].get<double>(), once);
+  EXPECT_EQ(screen.figure().text(), app::pointsText(once));
+  ASSERT_FALSE(app.diagnostics().empty());
+  EXPECT_NE(app.diagnostics().back().find("not a number"), std::string::npos);
+}

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/shared/ProfileStore.h"
 #include "app/shared/UserProfile.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Loop.h"
 
 namespace fs = std::filesystem;
 using app::ProfileStore;
@@ -79,6 +84,18 @@ TEST(UserProfileTest, AProfileLackingFieldsReadsNeutralValuesAndGainsAMemberOnly
       << "points replaced in place as a whole number, the flag added at the end";
 }
 
+TEST(UserProfileTest, ATotalThatIsNotAFiniteNumberIsRefusedAndThePointsStay) {
+  auto p = UserProfile::created();
+  for (double bad :
+       {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(), 1e308 * 10}) {
+    EXPECT_FALSE(p.setPoints(bad)) << bad;
+    EXPECT_EQ(p.json()["points"].dump(), "500");
+  }
+  EXPECT_TRUE(p.setPoints(1e308));
+  EXPECT_EQ(p.points(), 1e308);
+}
+
 TEST(UserProfileTest, PointsAreShownAsPlainDecimalNumbers) {
   const std::vector<std::pair<double, std::string>> cases = {
       {500, "500"},
@@ -137,6 +154,138 @@ TEST_F(ProfileStoreTest, AnUnusableFileIsKeptAsideWithItsBytesAndReportedOnce) {
     EXPECT_NE(console.diagnostics()[0].find(files[0].string()), std::string::npos)
         << "the line says where: " << console.diagnostics()[0];
   }
+}
+
+TEST_F(ProfileStoreTest, AHostileFileIsKeptAsideWithOneLineAndANewProfileStarts) {
+  struct Case {
+    std::string what;
+    std::function<void(const fs::path&)> make;
+  };
+  const auto text = [](std::string t) { return [t](const fs::path& p) { writeFile(p, t); }; };
+  const std::vector<Case> cases = {
+      {"points out of range", text(R"({"points": 5e999})")},
+      {"a huge number in an array", text("[1, 2, 1e999, ]")},
+      {"a member nested 1,000 deep",
+       text(R"({"points": 5, "x": )" + std::string(1000, '[') + std::string(1000, ']') + "}")},
+      {"a 2 MB profile",
+       text(R"({"points": 5, "pad": ")" + std::string(2 * 1024 * 1024, 'x') + "\"}")},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    std::ostringstream out, err;
+    platform::Console console(out, err);
+    c.make(root_ / "user.json");
+    platform::JsonStore store(root_);
+    ProfileStore profiles(store, console);
+
+    EXPECT_FALSE(profiles.load().has_value()) << c.what;
+    EXPECT_EQ(console.diagnostics().size(), 1u) << c.what;
+    const auto files = filesIn(root_);
+    ASSERT_EQ(files.size(), 1u) << c.what;
+    EXPECT_NE(files[0].filename(), "user.json") << c.what << ": kept aside";
+    EXPECT_TRUE(profiles.save(UserProfile::created())) << c.what;
+    EXPECT_EQ(profiles.load()->points(), 500) << c.what;
+  }
+}
+
+TEST_F(ProfileStoreTest, AValueOfTheWrongTypeIsKeptAsideBeforeTheFirstSaveThatReplacesIt) {
+  const std::string stored = R"({"points": "1000", "isWorkEnabled": "yes", "isSolEnabled": true})";
+  writeFile(root_ / "user.json", stored);
+  platform::JsonStore store(root_);
+  ProfileStore profiles(store, console_);
+  auto p = profiles.load();
+  ASSERT_TRUE(p.has_value());
+
+  p->setFlag(UserProfile::welcomeFlag, true);
+  ASSERT_TRUE(profiles.save(*p));
+  EXPECT_EQ(filesIn(root_).size(), 1u) << "the odd values are saved as they were: no copy";
+
+  p->setPoints(p->points() + 25);
+  ASSERT_TRUE(profiles.save(*p));
+  p->setPoints(p->points() + 25);
+  ASSERT_TRUE(profiles.save(*p));
+  std::vector<fs::path> copies;
+  for (const auto& f : filesIn(root_)) {
+    if (f.filename() != "user.json") copies.push_back(f);
+  }
+  ASSERT_EQ(copies.size(), 1u) << "one copy, before the first save over \"1000\"";
+  EXPECT_EQ(ordered_json::parse(readFile(copies[0]))["points"], "1000");
+  EXPECT_EQ(ordered_json::parse(readFile(root_ / "user.json"))["points"], 50);
+  EXPECT_EQ(console_.diagnostics().size(), 1u) << "the line says where the copy is";
+}
+
+// Records what the store shows the student.
+struct RecordingAlerts : platform::Alerts {
+  std::vector<Request> shown;
+  void show(Request request, Reply) override { shown.push_back(std::move(request)); }
+  bool open() const override { return false; }
+  const Request* current() const override { return nullptr; }
+  bool answer(int) override { return false; }
+};
+
+TEST_F(ProfileStoreTest, AFailedSaveIsRetriedWithAGrowingDelayAndTheStudentIsToldOnce) {
+  const fs::path blocker = root_ / "blocker";
+  writeFile(blocker, "x");
+  platform::JsonStore store(blocker / "data");
+  platform::Clock clock;
+  platform::Loop loop(clock);
+  RecordingAlerts alerts;
+  ProfileStore profiles(store, console_);
+  profiles.attach(loop, alerts);
+  auto p = UserProfile::created();
+  p.setPoints(525);
+
+  EXPECT_FALSE(profiles.save(p));
+  EXPECT_EQ(alerts.shown.size(), 1u);
+  // Still failing: the retries wait 1 s, then 2 s, then 4 s, and say nothing more.
+  for (platform::Millis at : {1000.0, 3000.0}) {
+    clock.advanceTo(at - 1);
+    loop.runDue();
+    clock.advanceTo(at);
+    EXPECT_EQ(loop.runDue(), 1) << at;
+  }
+  EXPECT_EQ(console_.diagnostics().size(), 1u);
+  EXPECT_EQ(alerts.shown.size(), 1u);
+
+  fs::remove(blocker);
+  clock.advanceTo(7000);
+  loop.runDue();
+  EXPECT_EQ(ordered_json::parse(readFile(blocker / "data" / "user.json"))["points"], 525)
+      << "saved on its own, with no new earn or buy";
+  clock.advanceTo(1e6);
+  EXPECT_EQ(loop.runDue(), 0) << "nothing left to retry";
+
+  fs::remove_all(blocker);
+  writeFile(blocker, "x");
+  EXPECT_FALSE(profiles.save(p));
+  EXPECT_EQ(alerts.shown.size(), 1u) << "told once a run";
+}
+
+TEST_F(ProfileStoreTest, TheStoresEndTriesAFailedSaveOnceMore) {
+  const fs::path blocker = root_ / "blocker";
+  writeFile(blocker, "x");
+  platform::JsonStore store(blocker / "data");
+  {
+    ProfileStore profiles(store, console_);
+    auto p = UserProfile::created();
+    p.setPoints(475);
+    EXPECT_FALSE(profiles.save(p));
+    fs::remove(blocker);
+  }
+  EXPECT_EQ(ordered_json::parse(readFile(blocker / "data" / "user.json"))["points"], 475);
+
+  writeFile(root_ / "blocker2", "x");
+  platform::JsonStore stuck(root_ / "blocker2" / "data");
+  {
+    ProfileStore profiles(stuck, console_);
+    EXPECT_FALSE(profiles.save(UserProfile::created()));
+  }
+  ASSERT_EQ(console_.diagnostics().size(), 3u);
+  EXPECT_NE(console_.diagnostics().back().find("lost"), std::string::npos)
+      << "a last failure is not hidden: " << console_.diagnostics().back();
 }
 
 TEST_F(ProfileStoreTest, AFailingSaveKeepsTheProfileInMemoryAndSaysSoOnceUntilASaveSucceeds) {

@@ -81,12 +81,28 @@ TEST(Driver, AScriptErrorNamesItsLineAndEndsTheRunWithOne) {
       {"drag 1 2 3 4\n", "script line 1: usage: drag X1 Y1 X2 Y2 MS"},
       {"expect-scene nowhere\n", "script line 1: expected scene nowhere"},
       {"alert 1\n", "script line 1: no alert is open"},
+      {"wait 1.6e17\n", "script line 1: cannot wait more than 86400000 ms"},
+      {"wait 86400001\n", "script line 1: cannot wait more than 86400000 ms"},
+      {"drag 1 2 3 4 1e9\n", "script line 1: a drag cannot take more than 60000 ms"},
   };
   for (const auto& [script, message] : cases) {
     DriverRun d;
     EXPECT_EQ(d.run(script), 1) << script;
     EXPECT_EQ(d.err.str().rfind(message, 0), 0u) << d.err.str();
   }
+}
+
+TEST(Driver, TheScriptsClockStopsShortOfTimesWhereAFrameWouldNoLongerAdvanceIt) {
+  std::string script;
+  const long long waits = 1'000'000'000'000 / Driver::maxWaitMs + 1;
+  for (long long n = 0; n < waits; ++n) script += "wait 86400000\n";
+  DriverRun d;
+  EXPECT_EQ(d.run(script), 1);
+  EXPECT_EQ(d.err.str().rfind("script line " + std::to_string(waits) +
+                                  ": the script's clock cannot pass 1000000000000 ms",
+                              0),
+            0u)
+      << d.err.str().substr(0, 200);
 }
 
 TEST(Driver, ScreenSizeIsReadFromTheScriptsFirstCommandOnly) {

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/services/JsonStore.h"
 
@@ -74,6 +77,106 @@ TEST_F(JsonStoreTest, LoadTellsAbsentFromAnObjectFromAnUnusableFile) {
 
   fs::create_directories(dir_ / "dir.json");
   EXPECT_TRUE(std::holds_alternative<JsonStore::Unusable>(store.load("dir.json")));
+}
+
+TEST_F(JsonStoreTest, HostileFilesAreUnusableAndNeverBlockCrashOrExhaustMemory) {
+  JsonStore store(dir_);
+  const auto nested = [](std::size_t depth) {
+    return "{\"a\": " + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+  };
+  struct Case {
+    std::string what;
+    std::function<void()> make;
+    std::string reasonMentions;
+  };
+  const std::vector<Case> cases = {
+      {"a number out of range", [&] { write("user.json", R"({"points": 5e999})"); }, "5e999"},
+      {"an array with a huge number", [&] { write("user.json", "[1, 2, 1e999, ]"); }, "1e999"},
+      {"nested one level too deep", [&] { write("user.json", nested(JsonStore::maxDepth + 1)); },
+       "nested deeper"},
+      {"nested 50,000 deep", [&] { write("user.json", nested(50000)); }, "nested deeper"},
+      {"a string of brackets is no nesting", [&] { write("user.json", "\"[[[[\""); }, "string"},
+      {"larger than the limit",
+       [&] {
+         write("user.json", "{\"pad\": \"" + std::string(JsonStore::maxFileBytes, ' ') + "\"}");
+       },
+       "larger than"},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo((dir_ / "user.json").c_str(), 0600), 0); },
+       "not a regular file"},
+      {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", dir_ / "user.json"); },
+       "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(dir_ / "user.json");
+    c.make();
+    auto result = store.load("user.json");
+    ASSERT_TRUE(std::holds_alternative<JsonStore::Unusable>(result)) << c.what;
+    const std::string& reason = std::get<JsonStore::Unusable>(result).reason;
+    EXPECT_NE(reason.find(c.reasonMentions), std::string::npos) << c.what << ": " << reason;
+  }
+
+  fs::remove(dir_ / "user.json");
+  write("user.json", nested(JsonStore::maxDepth));
+  EXPECT_TRUE(std::holds_alternative<JsonStore::Loaded>(store.load("user.json")))
+      << "the limit itself is usable";
+}
+
+TEST_F(JsonStoreTest, ADeepMemberIsSavedWithoutIndentationGrowth) {
+  JsonStore store(dir_);
+  const std::size_t depth = JsonStore::maxDepth - 1;
+  const std::string text =
+      "{\"points\": 5, \"deep\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+  write("user.json", text);
+  auto loaded = store.load("user.json");
+  ASSERT_TRUE(std::holds_alternative<JsonStore::Loaded>(loaded));
+  const auto& table = std::get<JsonStore::Loaded>(loaded).table;
+  ASSERT_TRUE(store.save(table, "user.json"));
+  const std::string saved = read(dir_ / "user.json");
+  EXPECT_LT(saved.size(), text.size() + 32) << saved;
+  EXPECT_EQ(nlohmann::ordered_json::parse(saved), table);
+  EXPECT_EQ(saved.substr(0, 16), "{\n  \"points\": 5,") << "one member a line";
+}
+
+TEST_F(JsonStoreTest, ASymlinkedFileIsSavedIntoTheFileItNames) {
+  fs::create_directories(dir_ / "elsewhere");
+  std::ofstream(dir_ / "elsewhere" / "real.json") << R"({"points": 1})";
+  JsonStore store(dir_ / "data");
+  fs::create_directories(dir_ / "data");
+  fs::create_symlink("../elsewhere/real.json", dir_ / "data" / "user.json");
+
+  ASSERT_TRUE(store.save({{"points", 2}}, "user.json"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "data" / "user.json")) << "the link stays a link";
+  EXPECT_EQ(nlohmann::json::parse(read(dir_ / "elsewhere" / "real.json"))["points"], 2);
+  auto loaded = store.load("user.json");
+  ASSERT_TRUE(std::holds_alternative<JsonStore::Loaded>(loaded));
+  EXPECT_EQ(std::get<JsonStore::Loaded>(loaded).table["points"], 2);
+}
+
+TEST_F(JsonStoreTest, OnlyTheTemporaryFilesOfInterruptedSavesAreRemoved) {
+  JsonStore store(dir_);
+  write("user.json", "{}");
+  write("user.json.tmp-123", "{\"poi");
+  write("user.json.tmp-45678", "");
+  write("user.json.tmp-12a", "not ours");
+  write("other.json.tmp-123", "not ours");
+  write("user.json.unusable-20260101-000000", "kept aside");
+  fs::create_directories(dir_ / "user.json.tmp-9");
+  EXPECT_EQ(store.removeTemporaries("user.json"), 2);
+  std::set<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir_)) left.insert(e.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"user.json", "user.json.tmp-12a", "other.json.tmp-123",
+                                         "user.json.unusable-20260101-000000", "user.json.tmp-9"}));
+}
+
+TEST_F(JsonStoreTest, AKeptCopyHoldsTheOldContentAfterTheSaveReplacesIt) {
+  JsonStore store(dir_);
+  const std::string old = R"({"points": "1000"})";
+  write("user.json", old);
+  const fs::path copy = store.keepCopy("user.json", "before-save");
+  ASSERT_FALSE(copy.empty());
+  ASSERT_TRUE(store.save({{"points", 25}}, "user.json"));
+  EXPECT_EQ(read(copy), old);
+  EXPECT_EQ(nlohmann::json::parse(read(dir_ / "user.json"))["points"], 25);
 }
 
 TEST_F(JsonStoreTest, ASaveReplacesTheFileCreatesTheDirectoryAndLeavesNoTemporaryFile) {

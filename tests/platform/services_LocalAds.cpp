@@ -217,6 +217,26 @@ TEST(LocalRewardedVideoService, AWatchedVideoCountsDownThenRewardsFromSettingsAn
   EXPECT_FALSE(env.textCentre("Close"));
 }
 
+TEST(LocalRewardedVideoService, ATimeAboveTheBoundIsNamedOnceAndTheDefaultIsUsed) {
+  testing::internal::CaptureStderr();
+  RewardedRun run(
+      {{"adSimulation.delayMs", platform::maxSimulatedMs + 1}, {"rewardedVideo.durationMs", 1e19}});
+  const std::string err = testing::internal::GetCapturedStderr();
+  for (const char* name : {"\"adSimulation.delayMs\" must be at most 3600000",
+                           "\"rewardedVideo.durationMs\" must be at most 3600000"}) {
+    EXPECT_NE(err.find(name), std::string::npos) << err;
+  }
+  auto& env = run.env;
+  env.rewarded.load();
+  env.runtime.advanceBy(LocalRewardedVideoService::defaultDelayMs);
+  EXPECT_EQ(run.events, (Strings{"initialised", "loaded"}));
+  env.rewarded.show();
+  env.runtime.advanceBy(1);
+  EXPECT_TRUE(env.textCentre("Video ends in 5 s"));
+  env.runtime.advanceBy(LocalRewardedVideoService::defaultDurationMs);
+  EXPECT_FALSE(env.rewarded.playing());
+}
+
 TEST(LocalRewardedVideoService, ClosingBeforeTheEndDeclinesWithoutAReward) {
   RewardedRun run(nlohmann::json::object());
   auto& env = run.env;

@@ -31,7 +31,10 @@ TEST(Settings, AFileThatIsNotAJsonObjectIsRefusedWithAMessageNamingFileAndProble
     std::string problem;
   };
   for (const Case& c : {Case{"{\"appIDStartup\": \"a\",\n \"x\": }", "line 2"},
-                        Case{"[\"a\"]", "object"}, Case{"", "not valid JSON"}}) {
+                        Case{"[\"a\"]", "object"}, Case{"", "not valid JSON"},
+                        Case{"{\"s\": \"1e999\",\n \"adSimulation.delayMs\": 1e400}",
+                             "a number too large to use (line 2, column 26)"},
+                        Case{"[1, 2, -1e999, ]", "too large to use (line 1, column 8)"}}) {
     fs::path file = writeTemp("bad.json", c.text);
     Settings::LoadError error;
     EXPECT_FALSE(Settings::fromFile(file, &error).has_value()) << c.text;
@@ -46,7 +49,8 @@ TEST(Settings, AFileThatIsNotAJsonObjectIsRefusedWithAMessageNamingFileAndProble
 }
 
 TEST(Settings, AMissingOrIllTypedSettingIsNamedInOneLineOnlyOnce) {
-  fs::path file = writeTemp("ok.json", R"({"appIDChapter": 12, "delayMs": 300, "verbose": true,
+  fs::path file =
+      writeTemp("ok.json", R"({"appIDChapter": 12, "delayMs": 300, "verbose": true, "timeMs": 5000,
                                           "storePageURL": "https://example.org/x"})");
   Settings::LoadError error;
   auto loaded = Settings::fromFile(file, &error);
@@ -59,6 +63,7 @@ TEST(Settings, AMissingOrIllTypedSettingIsNamedInOneLineOnlyOnce) {
   EXPECT_EQ(settings.string("storePageURL"), "https://example.org/x");
   EXPECT_EQ(settings.number("delayMs"), 300);
   EXPECT_EQ(settings.boolean("verbose"), true);
+  EXPECT_EQ(settings.number("timeMs", 5000), 5000);
   EXPECT_TRUE(lines.empty());
 
   struct Case {
@@ -72,6 +77,7 @@ TEST(Settings, AMissingOrIllTypedSettingIsNamedInOneLineOnlyOnce) {
        "setting \"placementIDChapter\" is missing"},
       {[&] { return !settings.number("verbose"); }, "setting \"verbose\" must be a number"},
       {[&] { return !settings.boolean("delayMs"); }, "setting \"delayMs\" must be true or false"},
+      {[&] { return !settings.number("timeMs", 4999); }, "setting \"timeMs\" must be at most 4999"},
   };
   for (const Case& c : cases) {
     lines.clear();

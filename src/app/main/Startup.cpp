@@ -24,6 +24,7 @@ std::shared_ptr<StartupBanner> startUp(AppContext& ctx) {
   auto banner = StartupBanner::start(rt.ads(), rt.console(), ctx.settings.appIDStartup,
                                      ctx.settings.placementIDBanner);
 
+  ctx.profiles.attach(rt.loop(), rt.alerts());
   if (auto stored = ctx.profiles.load()) {
     ctx.user = std::move(*stored);
   } else {

@@ -89,6 +89,11 @@ void RewardedVideoFlow::handle(const platform::RewardedEvent& event) {
         readyToLoad();
         break;
       }
+      // A finite amount can still take the total past the largest number.
+      if (!ctx_.setPoints(ctx_.user.points() + event.amount)) {
+        readyToLoad();
+        break;
+      }
       reward(event.amount, event.currency);
       break;
     case Kind::validationQuotaExceeded:
@@ -112,9 +117,7 @@ void RewardedVideoFlow::reward(double amount, const std::string& currency) {
   });
 
   readyToLoad();
-  const double total = ctx_.user.points() + amount;
-  ctx_.user.setPoints(total);
-  e_.figure->setText(pointsText(total));
+  e_.figure->setText(pointsText(ctx_.user.points()));
   ctx_.saveUser();
 }
 

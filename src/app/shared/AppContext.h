@@ -44,6 +44,9 @@ struct AppContext {
   std::vector<std::shared_ptr<platform::AdClient>> adClients;
 
   void print(const std::string& line) { runtime.console().print(line); }
+  // Sets the points of `user`; a total that is not a finite number is refused with one line
+  // on the diagnostics, and the points stay as they were.
+  bool setPoints(double total);
   // Saves `user` whole; the result is not examined by callers.
   void saveUser() { profiles.save(user); }
   // ProfileReload: `user` is replaced by a fresh load of "user.json" (kept when none).

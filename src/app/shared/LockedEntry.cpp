@@ -60,7 +60,7 @@ void LockedEntryControl::reply(std::optional<int> button) {
   }
   ctx_.print("Enough points, you are unlocking the content");
   const double left = points - lock_.cost;
-  ctx_.user.setPoints(left);
+  if (!ctx_.setPoints(left)) return;
   if (parts_.pointsLabel) parts_.pointsLabel->setText(pointsText(left));
   ctx_.user.setFlag(lock_.flag, true);
   ctx_.saveUser();

@@ -38,13 +38,16 @@ double UserProfile::points() const {
   return it->get<double>();
 }
 
-void UserProfile::setPoints(double p) {
+bool UserProfile::setPoints(double p) {
+  // JSON has no infinity or NaN: such a total would be saved as null, and the points lost.
+  if (!std::isfinite(p)) return false;
   // Whole points are written as JSON integers so that the file reads "points": 500, not 500.0.
   if (isWholeNumber(p)) {
     json_[pointsKey] = static_cast<std::int64_t>(p);
   } else {
     json_[pointsKey] = p;
   }
+  return true;
 }
 
 bool UserProfile::flag(std::string_view name) const {
@@ -58,6 +61,18 @@ void UserProfile::setFlag(std::string_view name, bool value) {
 
 bool UserProfile::has(std::string_view name) const {
   return json_.contains(std::string(name));
+}
+
+nlohmann::ordered_json UserProfile::mistypedMembers() const {
+  nlohmann::ordered_json found = nlohmann::ordered_json::object();
+  auto check = [&](std::string_view name, bool (nlohmann::ordered_json::*wanted)() const noexcept) {
+    auto it = json_.find(std::string(name));
+    if (it != json_.end() && !((*it).*wanted)()) found[std::string(name)] = *it;
+  };
+  check(pointsKey, &nlohmann::ordered_json::is_number);
+  for (std::string_view flag : unlockFlags) check(flag, &nlohmann::ordered_json::is_boolean);
+  check(welcomeFlag, &nlohmann::ordered_json::is_boolean);
+  return found;
 }
 
 std::string formatPoints(double points) {

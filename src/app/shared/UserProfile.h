@@ -26,10 +26,14 @@ class UserProfile {
   static UserProfile fromJson(nlohmann::ordered_json object);
 
   double points() const;  // absent or not a number: 0
-  void setPoints(double p);
+  // Refuses (false, nothing changed) a total that is not a finite number.
+  bool setPoints(double p);
   bool flag(std::string_view name) const;  // true only for the JSON literal true
   void setFlag(std::string_view name, bool value);
   bool has(std::string_view name) const;
+  // The known members whose stored value is not of the type the app reads (a "points" that is
+  // not a number, a flag that is not true or false), with those values.
+  nlohmann::ordered_json mistypedMembers() const;
 
   const nlohmann::ordered_json& json() const { return json_; }
   friend bool operator==(const UserProfile&, const UserProfile&) = default;

@@ -1,17 +1,20 @@
 #include "platform/services/JsonStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "platform/services/DurableFiles.h"
+#include "platform/services/JsonText.h"
 
 namespace fs = std::filesystem;
 
@@ -27,30 +30,6 @@ void setError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
 
-// Writes all of `data` to fd, retrying short writes.
-bool writeAll(int fd, const std::string& data) {
-  const char* p = data.data();
-  std::size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Without this the rename itself may not survive a power cut.
-void syncDirectory(const fs::path& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 std::string timestamp() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -60,26 +39,133 @@ std::string timestamp() {
   return buf;
 }
 
+// The deepest nesting of arrays and objects, counted without parsing, so that a hostile file
+// is refused before the parser or any later recursion sees it.
+std::size_t nestingDepth(const std::string& text) {
+  std::size_t depth = 0;
+  std::size_t deepest = 0;
+  scanOutsideStrings(text, [&](std::size_t i) {
+    const char c = text[i];
+    if (c == '{' || c == '[') {
+      deepest = std::max(deepest, ++depth);
+    } else if ((c == '}' || c == ']') && depth > 0) {
+      --depth;
+    }
+    return i;
+  });
+  return deepest;
+}
+
+// Opens without blocking (a FIFO would otherwise wait for a writer forever) and reads at most
+// limit + 1 bytes, so an endless device is cut short.
+std::variant<std::string, JsonStore::Unusable> readRegularFile(const fs::path& path,
+                                                               std::size_t limit) {
+  using Unusable = JsonStore::Unusable;
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return Unusable{"cannot be read: " + errnoText()};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    Unusable u{"cannot be read: " + errnoText()};
+    durable::closeFd(fd);
+    return u;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    durable::closeFd(fd);
+    return Unusable{S_ISDIR(st.st_mode) ? "is a directory, not a file" : "is not a regular file"};
+  }
+  if (static_cast<std::size_t>(st.st_size) > limit) {
+    durable::closeFd(fd);
+    return Unusable{"is larger than " + std::to_string(limit) + " bytes"};
+  }
+  std::string text;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Unusable u{"cannot be read: " + errnoText()};
+      durable::closeFd(fd);
+      return u;
+    }
+    if (n == 0) break;
+    text.append(buf, static_cast<std::size_t>(n));
+    if (text.size() > limit) {
+      durable::closeFd(fd);
+      return Unusable{"is larger than " + std::to_string(limit) + " bytes"};
+    }
+  }
+  durable::closeFd(fd);
+  return text;
+}
+
+// One member a line, each value on its line whole: the file stays readable, and a deeply
+// nested member costs its own bytes only, not an indentation for every level.
+std::string encode(const nlohmann::ordered_json& table) {
+  if (table.empty()) return "{}\n";
+  std::string out = "{\n";
+  bool first = true;
+  for (auto it = table.begin(); it != table.end(); ++it) {
+    if (!first) out += ",\n";
+    first = false;
+    out += "  " + nlohmann::ordered_json(it.key()).dump() + ": " + it.value().dump();
+  }
+  return out + "\n}\n";
+}
+
+// A symlinked file is saved into the file the link names, so the link stays a link.
+fs::path resolvedTarget(const fs::path& path) {
+  std::error_code ec;
+  fs::path p = path;
+  for (int hops = 0; hops < 40 && fs::is_symlink(p, ec); ++hops) {
+    const fs::path to = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  return p;
+}
+
+fs::path freeNameBeside(const fs::path& from, const std::string& why, int n) {
+  std::string tag;
+  for (char c : why) tag += (std::isalnum(static_cast<unsigned char>(c)) || c == '-') ? c : '-';
+  if (tag.empty()) tag = "unusable";
+  const std::string base = from.filename().string() + "." + tag + "-" + timestamp();
+  return from.parent_path() / (n == 0 ? base : base + "-" + std::to_string(n));
+}
+
+bool isTemporaryOf(const std::string& name, const std::string& fileName) {
+  const std::string prefix = fileName + ".tmp-";
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 JsonStore::LoadResult JsonStore::load(const std::string& fileName) const {
   const fs::path path = pathOf(fileName);
   std::error_code ec;
-  if (!fs::exists(path, ec)) {
-    if (ec) return Unusable{"cannot be read: " + ec.message()};
-    return Absent{};
+  const auto status = fs::symlink_status(path, ec);
+  if (status.type() == fs::file_type::not_found) return Absent{};
+  if (ec) return Unusable{"cannot be read: " + ec.message()};
+  auto read = readRegularFile(path, maxFileBytes);
+  if (auto* unusable = std::get_if<Unusable>(&read)) return std::move(*unusable);
+  const std::string& text = std::get<std::string>(read);
+  if (nestingDepth(text) > maxDepth) {
+    return Unusable{"is nested deeper than " + std::to_string(maxDepth) + " levels"};
   }
-  if (fs::is_directory(path, ec)) return Unusable{"is a directory, not a file"};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Unusable{"cannot be read: " + errnoText()};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return Unusable{"cannot be read: " + errnoText()};
   nlohmann::ordered_json table;
   try {
-    table = nlohmann::ordered_json::parse(text.str());
+    table = nlohmann::ordered_json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     return Unusable{std::string("is not valid JSON: ") + e.what()};
+  } catch (const nlohmann::json::exception& e) {
+    // A number too large for a double, among others.
+    return Unusable{std::string("holds JSON that cannot be used: ") + e.what()};
   }
   if (!table.is_object()) {
     return Unusable{std::string("holds JSON but not an object (it is ") + table.type_name() + ")"};
@@ -89,58 +175,63 @@ JsonStore::LoadResult JsonStore::load(const std::string& fileName) const {
 
 bool JsonStore::save(const nlohmann::ordered_json& table, const std::string& fileName,
                      std::string* error) const {
-  const fs::path target = pathOf(fileName);
-  std::error_code ec;
-  fs::create_directories(dir_, ec);
-  if (ec) {
-    setError(error, "cannot create directory " + dir_.string() + ": " + ec.message());
+  std::string why;
+  if (!durable::createDirectories(dir_, &why)) {
+    setError(error, why);
     return false;
   }
+  const fs::path target = resolvedTarget(pathOf(fileName));
   const fs::path temp =
       target.parent_path() / (target.filename().string() + ".tmp-" + std::to_string(::getpid()));
   std::string data;
   try {
-    data = table.dump(2) + "\n";
+    data = encode(table);
   } catch (const nlohmann::json::exception& e) {
     setError(error, std::string("cannot encode ") + fileName + ": " + e.what());
     return false;
   }
+  // Numbers can grow when written out ("1e5" becomes "100000.0"): a file the next load would
+  // refuse is not written, and the old one stays.
+  if (data.size() > maxFileBytes) {
+    setError(error, "cannot save " + fileName + ": it would be larger than " +
+                        std::to_string(maxFileBytes) + " bytes");
+    return false;
+  }
 
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd;
+  do {
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     setError(error, "cannot write " + temp.string() + ": " + errnoText());
     return false;
   }
   auto fail = [&](const std::string& what) {
     setError(error, what + " " + temp.string() + ": " + errnoText());
-    if (fd >= 0) ::close(fd);
+    if (fd >= 0) durable::closeFd(fd);
     ::unlink(temp.c_str());
     return false;
   };
-  if (!writeAll(fd, data)) return fail("cannot write");
-  if (::fsync(fd) != 0) return fail("cannot flush");
-  int closed = ::close(fd);
+  if (!durable::writeAll(fd, data)) return fail("cannot write");
+  if (durable::fsyncFd(fd) != 0) return fail("cannot flush");
+  const int closed = durable::closeFd(fd);
   fd = -1;
   if (closed != 0) return fail("cannot close");
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
+  if (durable::renamePath(temp, target) != 0) {
     setError(error, "cannot replace " + target.string() + ": " + errnoText());
     ::unlink(temp.c_str());
     return false;
   }
-  syncDirectory(target.parent_path());
-  return true;
+  // The new content is in place, but without the directory flushed the rename may not survive
+  // a power cut: the caller hears of it and saves again.
+  return durable::syncDirectory(target.parent_path(), error);
 }
 
 fs::path JsonStore::setAside(const std::string& fileName, const std::string& why) const {
   const fs::path from = pathOf(fileName);
-  // The reason becomes part of a file name: keep it to characters that are safe there.
-  std::string tag;
-  for (char c : why) tag += (std::isalnum(static_cast<unsigned char>(c)) || c == '-') ? c : '-';
-  if (tag.empty()) tag = "unusable";
-  const std::string base = from.filename().string() + "." + tag + "-" + timestamp();
   std::error_code ec;
   for (int n = 0; n < 1000; ++n) {
-    fs::path to = from.parent_path() / (n == 0 ? base : base + "-" + std::to_string(n));
+    const fs::path to = freeNameBeside(from, why, n);
     if (fs::exists(to, ec) || fs::is_symlink(to, ec)) continue;
     // link + unlink rather than rename: a rename would replace a file that appeared meanwhile.
     if (::link(from.c_str(), to.c_str()) == 0) {
@@ -149,10 +240,38 @@ fs::path JsonStore::setAside(const std::string& fileName, const std::string& why
     }
     if (errno == EEXIST) continue;
     // Filesystems without hard links: fall back to a rename checked just above.
-    if (::rename(from.c_str(), to.c_str()) == 0) return to;
+    if (durable::renamePath(from, to) == 0) return to;
     return {};
   }
   return {};
+}
+
+fs::path JsonStore::keepCopy(const std::string& fileName, const std::string& why) const {
+  const fs::path from = resolvedTarget(pathOf(fileName));
+  std::error_code ec;
+  for (int n = 0; n < 1000; ++n) {
+    const fs::path to = freeNameBeside(from, why, n);
+    if (fs::exists(to, ec) || fs::is_symlink(to, ec)) continue;
+    // A second name for the same bytes: the save that follows replaces the file by a rename,
+    // which leaves this name on the old content.
+    if (::link(from.c_str(), to.c_str()) == 0) return to;
+    if (errno == EEXIST) continue;
+    if (fs::copy_file(from, to, fs::copy_options::none, ec)) return to;
+    return {};
+  }
+  return {};
+}
+
+int JsonStore::removeTemporaries(const std::string& fileName) const {
+  std::error_code ec;
+  int removed = 0;
+  for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!isTemporaryOf(it->path().filename().string(), fileName)) continue;
+    std::error_code kind;
+    if (!it->is_regular_file(kind) || it->is_symlink(kind)) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 fs::path JsonStore::defaultDirectory(const std::string& appFolder) {

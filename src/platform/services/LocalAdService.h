@@ -16,7 +16,7 @@ class Runtime;
 
 // The banner-and-interstitial service as a local simulation, for the desktop and headless
 // runs. Every answer comes on the runtime's loop after a short delay (setting
-// "adSimulation.delayMs", default 300):
+// "adSimulation.delayMs", default 300, at most maxSimulatedMs):
 // - init: `initialised`, then `sessionStarted`;
 // - load: `loaded` with the type "banner" or "interstitial";
 // - show of a loaded banner: a 640 x 100 test banner at the bottom of the real screen (at its

@@ -55,8 +55,8 @@ LocalRewardedVideoService::LocalRewardedVideoService() : log_(&std::clog) {}
 void LocalRewardedVideoService::bind(Runtime& runtime) {
   runtime_ = &runtime;
   const Settings& s = runtime.settings();
-  delayMs_ = simulationSetting(s, "adSimulation.delayMs", defaultDelayMs);
-  durationMs_ = simulationSetting(s, "rewardedVideo.durationMs", defaultDurationMs);
+  delayMs_ = simulationTime(s, "adSimulation.delayMs", defaultDelayMs);
+  durationMs_ = simulationTime(s, "rewardedVideo.durationMs", defaultDurationMs);
   rewardAmount_ = simulationSetting(s, "rewardedVideo.rewardAmount", defaultRewardAmount);
   if (s.has("rewardedVideo.rewardCurrency")) {
     rewardCurrency_ = s.string("rewardedVideo.rewardCurrency").value_or(defaultRewardCurrency);

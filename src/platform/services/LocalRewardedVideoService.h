@@ -22,6 +22,7 @@ class Runtime;
 //   "rewardedVideo.rewardCurrency" ("Points"), and `hidden` as the overlay goes. Its "Close"
 //   control ends it early: `declinedToView`, then `hidden`. Each load serves one show;
 // - show with nothing loaded: `failedToLoad`.
+// Both times are at most maxSimulatedMs; a larger one is reported and the default used.
 // Verbose logging writes one line per call and per event, never the key.
 //
 // The runtime is made with the services, so the simulation gets it afterwards: call bind()

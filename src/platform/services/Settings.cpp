@@ -1,9 +1,14 @@
 #include "platform/services/Settings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include "platform/services/JsonText.h"
 
 namespace platform {
 
@@ -22,6 +27,20 @@ std::string positionOf(const std::string& text, std::size_t byte) {
     }
   }
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Where the first number too large for a double starts, outside strings; npos when none.
+std::size_t hugeNumberAt(const std::string& text) {
+  std::size_t found = std::string::npos;
+  scanOutsideStrings(text, [&](std::size_t i) {
+    if (text[i] != '-' && (text[i] < '0' || text[i] > '9')) return i;
+    std::size_t end = i;
+    while (end < text.size() && std::strchr("0123456789+-.eE", text[end]) != nullptr) ++end;
+    if (std::isfinite(std::strtod(text.substr(i, end - i).c_str(), nullptr))) return end - 1;
+    found = i;
+    return text.size();
+  });
+  return found;
 }
 
 }  // namespace
@@ -44,6 +63,10 @@ std::optional<Settings> Settings::fromFile(const std::filesystem::path& file, Lo
   } catch (const nlohmann::json::parse_error& e) {
     // Not the parser's own message: it quotes the text last read, which may be a secret.
     return fail("is not valid JSON (" + positionOf(text.str(), e.byte) + ")");
+  } catch (const nlohmann::json::exception&) {
+    const std::size_t at = hugeNumberAt(text.str());
+    if (at == std::string::npos) return fail("cannot be used");
+    return fail("holds a number too large to use (" + positionOf(text.str(), at + 1) + ")");
   }
   if (!values.is_object()) {
     return fail(std::string("must hold one JSON object, not ") + values.type_name());
@@ -98,6 +121,16 @@ std::optional<double> Settings::number(const std::string& name) const {
     return std::nullopt;
   }
   return it->get<double>();
+}
+
+std::optional<double> Settings::number(const std::string& name, double max) const {
+  const auto value = number(name);
+  if (!value) return std::nullopt;
+  if (*value > max) {
+    complain(name, "must be at most " + std::to_string(static_cast<long long>(max)));
+    return std::nullopt;
+  }
+  return value;
 }
 
 std::optional<bool> Settings::boolean(const std::string& name) const {

@@ -29,6 +29,8 @@ class Settings {
   // A string setting; nullopt (and one stderr line) when absent or not a string.
   std::optional<std::string> string(const std::string& name) const;
   std::optional<double> number(const std::string& name) const;
+  // As number, and a value above max is malformed too.
+  std::optional<double> number(const std::string& name, double max) const;
   std::optional<bool> boolean(const std::string& name) const;
 
   const std::filesystem::path& source() const { return source_; }

@@ -95,4 +95,9 @@ double simulationSetting(const Settings& settings, const std::string& name, doub
   return std::max(0.0, settings.number(name).value_or(fallback));
 }
 
+double simulationTime(const Settings& settings, const std::string& name, double fallback) {
+  if (!settings.has(name)) return fallback;
+  return std::max(0.0, settings.number(name, maxSimulatedMs).value_or(fallback));
+}
+
 }  // namespace platform

@@ -41,4 +41,9 @@ class SimulatedOverlay {
 // ill-typed (the settings write their one line). Never negative.
 double simulationSetting(const Settings& settings, const std::string& name, double fallback);
 
+// The longest delay or playback the simulations accept, in ms: an hour.
+inline constexpr double maxSimulatedMs = 3'600'000;
+// As simulationSetting for a time in ms; a time above maxSimulatedMs is malformed too.
+double simulationTime(const Settings& settings, const std::string& name, double fallback);
+
 }  // namespace platform

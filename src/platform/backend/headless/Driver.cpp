@@ -18,6 +18,16 @@ namespace platform::headless {
 namespace {
 
 constexpr Millis frameMs = 1000.0 / ScreenMetrics::framesPerSecond;
+// Far beyond any run a script stands for, and far below the times at which a frame's length
+// vanishes in the clock's precision and the frame loop would stop advancing.
+constexpr Millis latestClockMs = 1e12;
+
+void expectClockBelowLatest(Millis end) {
+  if (end > latestClockMs) {
+    throw DriverError("the script's clock cannot pass " +
+                      std::to_string(static_cast<long long>(latestClockMs)) + " ms");
+  }
+}
 
 struct Found {
   const TextObject* text;
@@ -101,6 +111,10 @@ void Driver::settle() {
 
 void Driver::wait(Millis ms) {
   if (ms < 0) throw DriverError("cannot wait a negative time");
+  if (ms > maxWaitMs) {
+    throw DriverError("cannot wait more than " + std::to_string(Driver::maxWaitMs) + " ms");
+  }
+  expectClockBelowLatest(rt_.clock().now() + ms);
   rt_.advanceBy(ms);
 }
 
@@ -126,6 +140,10 @@ void Driver::tap(double x, double y) {
 
 void Driver::drag(double x1, double y1, double x2, double y2, Millis ms) {
   if (ms < 0) throw DriverError("a drag cannot take a negative time");
+  if (ms > maxDragMs) {
+    throw DriverError("a drag cannot take more than " + std::to_string(Driver::maxDragMs) + " ms");
+  }
+  expectClockBelowLatest(rt_.clock().now() + ms);
   press(x1, y1);
   const Millis start = rt_.clock().now();
   for (Millis t = frameMs; t < ms + frameMs; t += frameMs) {

@@ -29,6 +29,10 @@ struct DriverError : std::runtime_error {
 //   drag X1 Y1 X2 Y2 MS | tap-text "TEXT" | alert N | screenshot FILE.png | expect-scene NAME
 class Driver {
  public:
+  // The longest wait (a day) and drag (a minute) a script may ask for, in ms.
+  static constexpr long long maxWaitMs = 86'400'000;
+  static constexpr long long maxDragMs = 60'000;
+
   Driver(Runtime& rt, std::ostream& out = std::cout, std::ostream& err = std::cerr);
   ~Driver();
   Driver(const Driver&) = delete;
