@@ -58,25 +58,36 @@ void pushMouse(Uint32 type, int x, int y) {
   SDL_PushEvent(&e);
 }
 
+// A runtime on empty assets and null services, for the window to run.
+struct WindowedApp {
+  explicit WindowedApp(const platform::ScreenMetrics& m)
+      : resources(assets.path, m.contentScale),
+        console(out, err),
+        store(storage.path),
+        rt(m, platform::Services{resources, console, store, settings, urls, ads, rewarded}) {}
+
+  TempDir assets;
+  platform::sdl::SdlResources resources;
+  platform::NullUrlOpener urls;
+  platform::NullAdService ads;
+  platform::NullRewardedVideoService rewarded;
+  std::ostringstream out;
+  std::ostringstream err;
+  platform::Console console;
+  TempDir storage;
+  platform::JsonStore store;
+  platform::Settings settings;
+  platform::Runtime rt;
+};
+
 // The windowed run itself, on a real X display.
 void windowedRun() {
   std::string error;
   auto window = platform::sdl::SdlWindow::open("window test", std::pair{384, 512}, &error);
   ASSERT_TRUE(window) << error;
   ASSERT_EQ(window->pixelWidth(), 384);
-  TempDir assets;
-  platform::sdl::SdlResources resources(assets.path, window->metrics().contentScale);
-  platform::NullUrlOpener urls;
-  platform::NullAdService ads;
-  platform::NullRewardedVideoService rewarded;
-  std::ostringstream out;
-  std::ostringstream err;
-  platform::Console console(out, err);
-  TempDir storage;
-  platform::JsonStore store(storage.path);
-  platform::Settings settings;
-  platform::Runtime rt(window->metrics(), platform::Services{resources, console, store, settings,
-                                                             urls, ads, rewarded});
+  WindowedApp app(window->metrics());
+  platform::Runtime& rt = app.rt;
   rt.scenes().registerScene(
       "red", {{}, [&] {
                 return std::make_unique<FilledScene>(rt, platform::Color{1, 0, 0, 1}, "green");
@@ -119,7 +130,7 @@ void windowedRun() {
         break;
     }
   });
-  EXPECT_EQ(window->run(rt, resources), 0);
+  EXPECT_EQ(window->run(rt, app.resources), 0);
   EXPECT_TRUE(sawRed);
   EXPECT_TRUE(sawGreen);
   EXPECT_EQ(rt.scenes().currentName(), "green");
@@ -194,19 +205,8 @@ void shapedRun(const ShapeCase& c) {
   }
   const platform::ScreenMetrics start = window->metrics();
 
-  TempDir assets;
-  platform::sdl::SdlResources resources(assets.path, start.contentScale);
-  platform::NullUrlOpener urls;
-  platform::NullAdService ads;
-  platform::NullRewardedVideoService rewarded;
-  std::ostringstream out;
-  std::ostringstream err;
-  platform::Console console(out, err);
-  TempDir storage;
-  platform::JsonStore store(storage.path);
-  platform::Settings settings;
-  platform::Runtime rt(
-      start, platform::Services{resources, console, store, settings, urls, ads, rewarded});
+  WindowedApp app(start);
+  platform::Runtime& rt = app.rt;
   rt.scenes().registerScene("back", {{}, [&] { return std::make_unique<BackButtonScene>(rt); }});
   rt.scenes().registerScene(
       "green", {{}, [&] {
@@ -282,7 +282,7 @@ void shapedRun(const ShapeCase& c) {
         break;
     }
   });
-  EXPECT_EQ(window->run(rt, resources), 0);
+  EXPECT_EQ(window->run(rt, app.resources), 0);
   EXPECT_TRUE(sawBack);
   EXPECT_TRUE(sawGreen) << "a click on the back button was not taken";
   EXPECT_EQ(window->metrics().pixelWidth, start.pixelWidth);
