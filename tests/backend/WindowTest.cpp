@@ -298,7 +298,10 @@ void underXvfb(const std::string& testName) {
   const auto log = logDir.path / "child.log";
   // The X and session-bus libraries that SDL loads and unloads keep a few blocks to the end,
   // which the leak checker of a sanitizer build would count; memory errors are still caught.
-  const std::string cmd = "xvfb-run -a -s '-screen 0 1280x1024x24' env " +
+  // Two runs that start together would both take the first free display number; each starts
+  // its search from a number of its own.
+  const std::string serverNum = std::to_string(100 + ::getpid() % 800);
+  const std::string cmd = "xvfb-run -a -n " + serverNum + " -s '-screen 0 1280x1024x24' env " +
                           std::string(childMarker) +
                           "=1 SDL_VIDEODRIVER=x11 LSAN_OPTIONS=detect_leaks=0 '" + selfPath() +
                           "' --gtest_filter='Window." + testName + "' >'" + log.string() + "' 2>&1";

@@ -83,6 +83,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title,
   if (!window) return quit("cannot open a window");
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (!surface) return quit("cannot reach the window's pixels");
+  if (pixels && surface->w > w) {
+    // A scaled desktop: a given screen is shown one pixel to a pixel where it fits.
+    const double ratio = static_cast<double>(surface->w) / w;
+    const auto [pw, ph] = fitted(pixels->first / ratio, pixels->second / ratio, false);
+    SDL_SetWindowSize(window, pw, ph);
+    surface = SDL_GetWindowSurface(window);
+    if (!surface) return quit("cannot reach the window's pixels");
+  }
   // On a scaled desktop the surface has more pixels than the window has points: the screen
   // is those pixels, sharp, with the @2x images where the scale reaches 2.
   const int frameW = pixels ? pixels->first : surface->w;
