@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 
@@ -289,20 +291,58 @@ void shapedRun(const ShapeCase& c) {
   EXPECT_EQ(window->metrics().pixelHeight, start.pixelHeight);
 }
 
-// Runs this test again inside a virtual X display of 1280 x 1024 and reports its result.
-void underXvfb(const std::string& testName) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "xvfb-run is not installed; the windowed path is not tested";
+// A virtual X display of 1280 x 1024 of this run's own. With -displayfd the server picks a free
+// display number itself and tells it back, so runs that start together never share a display
+// (xvfb-run -a can hand two of them the same number, and the later one then talks to the
+// other's server). -noreset keeps the server up between the windows of one run: by default it
+// resets when its last client leaves, and a window opened during the reset finds no display.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      ::close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+             "tcp", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ::close(fds[1]);
+    std::string number;
+    char c = 0;
+    while (pid_ > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (!number.empty()) name_ = ":" + number;
   }
+  ~VirtualDisplay() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+  const std::string& name() const { return name_; }  // empty: the server did not start
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+// Runs this test again inside a virtual X display and reports its result.
+void underXvfb(const std::string& testName) {
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "Xvfb is not installed; the windowed path is not tested";
+  }
+  VirtualDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
   TempDir logDir;
   const auto log = logDir.path / "child.log";
   // The X and session-bus libraries that SDL loads and unloads keep a few blocks to the end,
   // which the leak checker of a sanitizer build would count; memory errors are still caught.
-  // Two runs that start together would both take the first free display number; each starts
-  // its search from a number of its own.
-  const std::string serverNum = std::to_string(100 + ::getpid() % 800);
-  const std::string cmd = "xvfb-run -a -n " + serverNum + " -s '-screen 0 1280x1024x24' env " +
-                          std::string(childMarker) +
+  const std::string cmd = "env DISPLAY=" + display.name() + " " + std::string(childMarker) +
                           "=1 SDL_VIDEODRIVER=x11 LSAN_OPTIONS=detect_leaks=0 '" + selfPath() +
                           "' --gtest_filter='Window." + testName + "' >'" + log.string() + "' 2>&1";
   const int status = std::system(cmd.c_str());
@@ -324,10 +364,15 @@ TEST(Window, OpensDrawsChangesSceneOnAClickAndClosesCleanlyUnderXvfb) {
 
 TEST(Window, FitsTheDesktopLetterboxesWhenResizedAndKeepsTheBackButtonInReach) {
   if (std::getenv(childMarker)) {
+    // The app opens one window per process. Here three come one after another: holding the
+    // video subsystem for the whole run keeps one connection to the display, where closing
+    // and reopening it between windows sometimes finds the busy server not ready.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     for (const ShapeCase& c : shapeCases) {
       SCOPED_TRACE(c.name);
       shapedRun(c);
     }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return;
   }
   underXvfb("FitsTheDesktopLetterboxesWhenResizedAndKeepsTheBackButtonInReach");
