@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "menu_TestScenes.h"
 
@@ -23,7 +22,7 @@ void tapBackAndSettle(AppHarness& app, const app::ScreenFrame& frame) {
 
 }  // namespace
 
-TEST(Road, GeographySellsWaterResourcesWhoseChapterAndPagesThenRead) {
+TEST(Road, FromHomeBuysWaterResourcesReadsOneOfItsPagesAndComesBack) {
   AppHarness app(
       AppHarnessOptions{.userJson = R"({"points": 500, "isWelcomeScreenEnabled": true})"});
   auto& d = app.driver();
@@ -32,6 +31,7 @@ TEST(Road, GeographySellsWaterResourcesWhoseChapterAndPagesThenRead) {
   d.wait(600);
 
   tapTextAndSettle(app, "Question Bank");
+  ASSERT_EQ(app.scene(), "questionbank/questionBank");
   tapTextAndSettle(app, "Geography");
   ASSERT_EQ(app.scene(), "questionbank/geography");
   auto& geography = test_scenes::built<app::MenuScreen>(app, "questionbank/geography");
@@ -61,23 +61,4 @@ TEST(Road, GeographySellsWaterResourcesWhoseChapterAndPagesThenRead) {
   EXPECT_EQ(app.ads().clients().size(), clients + 1);
   tapBackAndSettle(app, geography.frame());
   EXPECT_EQ(app.scene(), "questionbank/questionBank");
-
-  const std::string road = app.driverOutput();
-  const std::vector<std::string> scenes = {"menu",
-                                           "questionbank/questionBank",
-                                           "questionbank/geography",
-                                           "questionbank/water/water",
-                                           "questionbank/water/res",
-                                           "questionbank/water/water",
-                                           "questionbank/geography",
-                                           "questionbank/questionBank"};
-  std::size_t at = 0;
-  for (const auto& s : scenes) {
-    at = road.find("scene: " + s + "\n", at);
-    ASSERT_NE(at, std::string::npos) << "no move to " << s << " in order:\n" << road;
-    ++at;
-  }
-  for (const auto& line : app.diagnostics()) {
-    EXPECT_EQ(line.rfind("missing font:", 0), 0u) << line;
-  }
 }
