@@ -85,6 +85,9 @@ TEST(ContentTables, EachFolderHasItsNumberOfPagesAndImages) {
       {"questionbank/age/", {3, 9}},         {"questionbank/print/", {3, 11}},
       {"questionbank/work/", {3, 9}},        {"questionbank/novels/", {21, 22}},
       {"questionbank/theMaking/", {22, 66}}, {"tips/", {1, 1}},
+      {"questionbank/map/", {1, 1}},         {"questionbank/agriculture/", {10, 10}},
+      {"questionbank/resources/", {13, 42}}, {"questionbank/forests/", {6, 8}},
+      {"questionbank/water/", {5, 5}},
   };
   for (const auto& [folder, want] : expected) {
     EXPECT_EQ(byFolder[folder].pages, want.first) << folder;

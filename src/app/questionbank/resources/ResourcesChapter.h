@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/shared/SceneTables.h"
+
+namespace app {
+
+// `questionbank/resources/resources`, "Resources and Development", and its thirteen
+// pages.
+SceneTables resourcesChapter();
+
+}  // namespace app
