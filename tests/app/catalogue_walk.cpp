@@ -15,7 +15,6 @@ namespace {
 // Take a name out as soon as its scene is registered.
 const std::set<std::string> pendingSections = {
     "questionbank/geography",
-    "questionbank/politicalScience",
     "questionbank/economics",
     "samplePaper/samplePaper",
 };

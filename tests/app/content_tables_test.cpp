@@ -85,6 +85,8 @@ TEST(ContentTables, EachFolderHasItsNumberOfPagesAndImages) {
       {"questionbank/age/", {3, 9}},         {"questionbank/print/", {3, 11}},
       {"questionbank/work/", {3, 9}},        {"questionbank/novels/", {21, 22}},
       {"questionbank/theMaking/", {22, 66}}, {"tips/", {1, 1}},
+      {"questionbank/democracy/", {8, 31}},  {"questionbank/powerSharing/", {6, 32}},
+      {"questionbank/federalism/", {5, 42}}, {"questionbank/gender/", {8, 40}},
   };
   for (const auto& [folder, want] : expected) {
     EXPECT_EQ(byFolder[folder].pages, want.first) << folder;
