@@ -14,7 +14,6 @@ namespace {
 // Sections whose scenes are still to come; a navigation into one of them is allowed for now.
 // Take a name out as soon as its scene is registered.
 const std::set<std::string> pendingSections = {
-    "questionbank/politicalScience",
     "questionbank/economics",
     "samplePaper/samplePaper",
 };

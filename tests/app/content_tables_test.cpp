@@ -82,12 +82,14 @@ TEST(ContentTables, EachFolderHasItsNumberOfPagesAndImages) {
     c.images += static_cast<int>(p.images.size());
   }
   const std::map<std::string, std::pair<int, int>> expected = {
-      {"questionbank/age/", {3, 9}},         {"questionbank/print/", {3, 11}},
-      {"questionbank/work/", {3, 9}},        {"questionbank/novels/", {21, 22}},
-      {"questionbank/theMaking/", {22, 66}}, {"tips/", {1, 1}},
-      {"questionbank/map/", {1, 1}},         {"questionbank/agriculture/", {10, 10}},
-      {"questionbank/resources/", {13, 42}}, {"questionbank/forests/", {6, 8}},
-      {"questionbank/water/", {5, 5}},
+      {"questionbank/age/", {3, 9}},           {"questionbank/print/", {3, 11}},
+      {"questionbank/work/", {3, 9}},          {"questionbank/novels/", {21, 22}},
+      {"questionbank/theMaking/", {22, 66}},   {"tips/", {1, 1}},
+      {"questionbank/map/", {1, 1}},           {"questionbank/agriculture/", {10, 10}},
+      {"questionbank/resources/", {13, 42}},   {"questionbank/forests/", {6, 8}},
+      {"questionbank/water/", {5, 5}},         {"questionbank/democracy/", {8, 31}},
+      {"questionbank/powerSharing/", {6, 32}}, {"questionbank/federalism/", {5, 42}},
+      {"questionbank/gender/", {8, 40}},
   };
   for (const auto& [folder, want] : expected) {
     EXPECT_EQ(byFolder[folder].pages, want.first) << folder;
