@@ -14,24 +14,16 @@
 #include "app/shared/UserProfile.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Loop.h"
+#include "support/Files.h"
 
 namespace fs = std::filesystem;
 using app::ProfileStore;
 using app::UserProfile;
 using nlohmann::ordered_json;
+using testing_support::readFile;
+using testing_support::writeFile;
 
 namespace {
-
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void writeFile(const fs::path& p, const std::string& text) {
-  std::ofstream(p, std::ios::binary) << text;
-}
 
 class ProfileStoreTest : public ::testing::Test {
  protected:

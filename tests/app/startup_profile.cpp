@@ -11,19 +11,14 @@
 
 #include "app/main/Startup.h"
 #include "support/AppHarness.h"
+#include "support/Files.h"
 
 namespace fs = std::filesystem;
 using testing_support::AppHarness;
 using testing_support::AppHarnessOptions;
+using testing_support::readFile;
 
 namespace {
-
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::vector<std::string> linesMentioning(const std::vector<std::string>& lines,
                                          const std::string& word) {

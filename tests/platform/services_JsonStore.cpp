@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/services/JsonStore.h"
+#include "support/Files.h"
 
 namespace fs = std::filesystem;
 using platform::JsonStore;
@@ -35,12 +36,7 @@ class JsonStoreTest : public ::testing::Test {
   void write(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / name, std::ios::binary) << text;
   }
-  std::string read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string read(const fs::path& path) { return testing_support::readFile(path); }
   int entries() {
     int n = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++n;

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "platform/backend/sdl/FontLocator.h"
+#include "support/Files.h"
 
 // Content files spoilt the ways files from outside come spoilt.
 namespace broken_files {
 
 inline std::string readBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return testing_support::readFile(file);
 }
 
 inline void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
