@@ -16,8 +16,6 @@ namespace {
 const std::set<std::string> pendingSections = {
     "questionbank/geography",
     "questionbank/politicalScience",
-    "questionbank/economics",
-    "samplePaper/samplePaper",
 };
 
 const std::set<std::string> framedKinds = {"menu", "page", "points", "contact"};

@@ -82,9 +82,15 @@ TEST(ContentTables, EachFolderHasItsNumberOfPagesAndImages) {
     c.images += static_cast<int>(p.images.size());
   }
   const std::map<std::string, std::pair<int, int>> expected = {
-      {"questionbank/age/", {3, 9}},         {"questionbank/print/", {3, 11}},
-      {"questionbank/work/", {3, 9}},        {"questionbank/novels/", {21, 22}},
-      {"questionbank/theMaking/", {22, 66}}, {"tips/", {1, 1}},
+      {"questionbank/age/", {3, 9}},
+      {"questionbank/print/", {3, 11}},
+      {"questionbank/work/", {3, 9}},
+      {"questionbank/novels/", {21, 22}},
+      {"questionbank/theMaking/", {22, 66}},
+      {"tips/", {1, 1}},
+      {"questionbank/development/", {9, 11}},
+      {"questionbank/sectors/", {10, 13}},
+      {"samplePaper/", {6, 19}},
   };
   for (const auto& [folder, want] : expected) {
     EXPECT_EQ(byFolder[folder].pages, want.first) << folder;
