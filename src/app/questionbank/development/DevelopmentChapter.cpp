@@ -35,16 +35,16 @@ std::vector<PageScene> developmentPages() {
   const PageFolder pages{"questionbank/development/", menuName, {}};
   // clang-format off
   return {
-  //         scene                                opened by                                        images: file (xOffset, yOffset)                      topPadding bottomPadding friction
-  pages.page("questionbank/development/oneMark",  "Click here for one mark questions",              {{"oneMark1.png", -30, 2000}},                        100,       -1300,        1),
-  pages.page("questionbank/development/what",     "What Development Promises- ",                    {{"what1.png", -10, 1250}},                           100,       -900,         1),
-  pages.page("questionbank/development/income",   "Income and other Goals ",                        {{"income1.png", -10, 2500}},                         100,       -1470,        1),
-  pages.page("questionbank/development/national", "National Development",                           {{"national1.png", -10, 100}},                        100,       -300,         1),
-  pages.page("questionbank/development/how",      "How to Compare Different   ",                    {{"how1.png", -10, 2400}},                            100,       -1500,        1),
-  pages.page("questionbank/development/other",    "Income and other Criteria",                      {{"other1.png", 0, 2850}},                            100,       -1650,        1),
-  pages.page("questionbank/development/public",   "Public Facilities",                              {{"public1.png", 10, 1900}},                          100,       -1250,        1),
-  pages.page("questionbank/development/human",    "Human Development Report ",                      {{"human1.png", -10, 2000}, {"human2.png", -10, 7080}}, 100,     -1230,        1),
-  pages.page("questionbank/development/sus",      "Sustainability of Development ",                 {{"sus1.png", -10, 2250}, {"sus2.png", -10, 7690}},   100,       -1400,        1),
+  //         scene                                opened by                            images: file (xOffset, yOffset)                         topPadding bottomPadding friction
+  pages.page("questionbank/development/oneMark",  "Click here for one mark questions", {{"oneMark1.png", -30, 2000}},                          100,       -1300,        1),
+  pages.page("questionbank/development/what",     "What Development Promises- ",       {{"what1.png", -10, 1250}},                             100,       -900,         1),
+  pages.page("questionbank/development/income",   "Income and other Goals ",           {{"income1.png", -10, 2500}},                           100,       -1470,        1),
+  pages.page("questionbank/development/national", "National Development",              {{"national1.png", -10, 100}},                          100,       -300,         1),
+  pages.page("questionbank/development/how",      "How to Compare Different   ",       {{"how1.png", -10, 2400}},                              100,       -1500,        1),
+  pages.page("questionbank/development/other",    "Income and other Criteria",         {{"other1.png", 0, 2850}},                              100,       -1650,        1),
+  pages.page("questionbank/development/public",   "Public Facilities",                 {{"public1.png", 10, 1900}},                            100,       -1250,        1),
+  pages.page("questionbank/development/human",    "Human Development Report ",         {{"human1.png", -10, 2000}, {"human2.png", -10, 7080}}, 100,       -1230,        1),
+  pages.page("questionbank/development/sus",      "Sustainability of Development ",    {{"sus1.png", -10, 2250}, {"sus2.png", -10, 7690}},     100,       -1400,        1),
   };
   // clang-format on
 }

@@ -39,17 +39,17 @@ std::vector<PageScene> sectorsPages() {
   const PageFolder pages{"questionbank/sectors/", menuName, {}};
   // clang-format off
   return {
-  //         scene                           opened by                           images: file (xOffset, yOffset)                          topPadding bottomPadding friction
-  pages.page("questionbank/sectors/oneMark", "Click here for one mark questions", {{"oneMark1.png", -10, 800}},                               100,       -600,         1),
-  pages.page("questionbank/sectors/sect",    "Sectors of Economic Activities ",   {{"sect1.png", 5, 2350}, {"sect2.png", 5, 7700}},           100,       -1460,        1),
-  pages.page("questionbank/sectors/comp",    "Comparing the three sectors ",      {{"comp1.png", -5, 450}},                                   100,       -500,         1),
-  pages.page("questionbank/sectors/hist",    "Historical Changes in Sectors",     {{"hist1.png", -5, 650}},                                   100,       -550,         1),
-  pages.page("questionbank/sectors/ris",     "Rising Importance of ",             {{"ris1.png", -5, 2150}},                                   100,       -1300,        1),
-  pages.page("questionbank/sectors/where",   "Where are most of the ",            {{"where1.png", -5, 1950}, {"where2.png", -5, 6650}},       100,       -1250,        1),
-  pages.page("questionbank/sectors/how",     "How to Create more Employment? ",   {{"how1.png", -5, 1480}, {"how2.png", -5, 7140}},           100,       -1000,        1),
-  pages.page("questionbank/sectors/div",     "Divisions of Sectors as  ",         {{"div1.png", 0, 2650}},                                    100,       -1600,        1),
-  pages.page("questionbank/sectors/pro",     "How to Protect Workers ",           {{"pro1.png", 0, 1200}},                                    100,       -870,         1),
-  pages.page("questionbank/sectors/own",     "Sectors in terms of ownership: ",   {{"own1.png", 0, 2000}},                                    100,       -1300,        1),
+  //         scene                           opened by                            images: file (xOffset, yOffset)                       topPadding bottomPadding friction
+  pages.page("questionbank/sectors/oneMark", "Click here for one mark questions", {{"oneMark1.png", -10, 800}},                         100,       -600,         1),
+  pages.page("questionbank/sectors/sect",    "Sectors of Economic Activities ",   {{"sect1.png", 5, 2350}, {"sect2.png", 5, 7700}},     100,       -1460,        1),
+  pages.page("questionbank/sectors/comp",    "Comparing the three sectors ",      {{"comp1.png", -5, 450}},                             100,       -500,         1),
+  pages.page("questionbank/sectors/hist",    "Historical Changes in Sectors",     {{"hist1.png", -5, 650}},                             100,       -550,         1),
+  pages.page("questionbank/sectors/ris",     "Rising Importance of ",             {{"ris1.png", -5, 2150}},                             100,       -1300,        1),
+  pages.page("questionbank/sectors/where",   "Where are most of the ",            {{"where1.png", -5, 1950}, {"where2.png", -5, 6650}}, 100,       -1250,        1),
+  pages.page("questionbank/sectors/how",     "How to Create more Employment? ",   {{"how1.png", -5, 1480}, {"how2.png", -5, 7140}},     100,       -1000,        1),
+  pages.page("questionbank/sectors/div",     "Divisions of Sectors as  ",         {{"div1.png", 0, 2650}},                              100,       -1600,        1),
+  pages.page("questionbank/sectors/pro",     "How to Protect Workers ",           {{"pro1.png", 0, 1200}},                              100,       -870,         1),
+  pages.page("questionbank/sectors/own",     "Sectors in terms of ownership: ",   {{"own1.png", 0, 2000}},                              100,       -1300,        1),
   };
   // clang-format on
 }
