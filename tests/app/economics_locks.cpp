@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "menu_TestScenes.h"
+#include "menu_Taps.h"
 
+using menu_taps::buy;
+using menu_taps::profile;
+using menu_taps::tapTextAndSettle;
 using testing_support::AppHarness;
 using testing_support::AppHarnessOptions;
 
@@ -15,27 +18,10 @@ namespace {
 constexpr const char* developmentMenu = "questionbank/development/development";
 constexpr const char* sectorsMenu = "questionbank/sectors/sectors";
 
-std::string profile(int points, const std::string& flags = "") {
-  return R"({"points": )" + std::to_string(points) + flags + "}";
-}
-
-void tapTextAndSettle(AppHarness& app, const std::string& text) {
-  app.driver().tapText(text);
-  app.driver().wait(600);
-}
-
 // The lower entries of a chapter menu rest below the bottom bar until the list is scrolled up.
 void scrollToTheEnd(AppHarness& app) {
   app.driver().drag(20, 700, 20, 100, 500);
   app.driver().wait(3000);
-}
-
-// "Yes" in the unlock question that a tap on `caption` raises.
-void buy(AppHarness& app, const std::string& caption) {
-  tapTextAndSettle(app, caption);
-  ASSERT_TRUE(app.runtime().alerts().open()) << caption << " did not ask";
-  app.driver().answerAlert(1);
-  app.driver().wait(10);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "menu_TestScenes.h"
+#include "menu_Taps.h"
 
+using menu_taps::buy;
+using menu_taps::profile;
+using menu_taps::tapBack;
+using menu_taps::tapTextAndSettle;
 using testing_support::AppHarness;
 using testing_support::AppHarnessOptions;
 
@@ -14,40 +20,6 @@ constexpr const char* sectionMenu = "samplePaper/samplePaper";
 constexpr const char* questList = "samplePaper/quest";
 constexpr const char* solList = "samplePaper/sol";
 constexpr const char* transactionLine = "Transaction is being proceeding";
-
-std::string profile(int points, const std::string& flags = "") {
-  return R"({"points": )" + std::to_string(points) + flags + "}";
-}
-
-void tapTextAndSettle(AppHarness& app, const std::string& text) {
-  app.driver().tapText(text);
-  app.driver().wait(600);
-}
-
-void tapBack(AppHarness& app) {
-  platform::Scene* scene = app.runtime().scenes().find(app.scene());
-  ASSERT_NE(scene, nullptr);
-  const app::ScreenFrame* frame = nullptr;
-  if (auto* menu = dynamic_cast<app::MenuScreen*>(scene)) frame = &menu->frame();
-  if (auto* page = dynamic_cast<app::PageScreen*>(scene)) frame = &page->frame();
-  ASSERT_TRUE(frame && frame->backButton) << app.scene() << " has no back button";
-  const platform::Rect r = frame->backButton->stageBounds();
-  app.driver().tap(r.x + r.width / 2, r.y + r.height / 2);
-}
-
-// "Yes" in the unlock question that a tap on `caption` raises.
-void buy(AppHarness& app, const std::string& caption) {
-  tapTextAndSettle(app, caption);
-  ASSERT_TRUE(app.runtime().alerts().open()) << caption << " did not ask";
-  app.driver().answerAlert(1);
-  app.driver().wait(10);
-}
-
-int count(const std::vector<std::string>& lines, const std::string& line) {
-  int n = 0;
-  for (const auto& l : lines) n += l == line;
-  return n;
-}
 
 }  // namespace
 
@@ -119,9 +91,10 @@ TEST(SamplePapers, EveryArrivalAtTheQuestionPapersWritesHeyBeforeItSlidesIn) {
     const auto begun = test_scenes::linesSince(app, from);
     ASSERT_FALSE(begun.empty());
     EXPECT_EQ(begun.back(), "Hey");  // after the build's own lines, if the move built it
-    EXPECT_EQ(count(begun, "Hey"), 1);
+    EXPECT_EQ(std::count(begun.begin(), begun.end(), "Hey"), 1);
     app.driver().wait(600);
-    EXPECT_EQ(count(test_scenes::linesSince(app, from), "Hey"), 1);
+    const auto all = test_scenes::linesSince(app, from);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "Hey"), 1);
     EXPECT_EQ(app.scene(), questList);
   };
   arrives([&] { app.driver().tapText("Sample Question Papers"); });
