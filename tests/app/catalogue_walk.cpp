@@ -11,13 +11,6 @@
 
 namespace {
 
-// Sections whose scenes are still to come; a navigation into one of them is allowed for now.
-// Take a name out as soon as its scene is registered.
-const std::set<std::string> pendingSections = {
-    "questionbank/economics",
-    "samplePaper/samplePaper",
-};
-
 const std::set<std::string> framedKinds = {"menu", "page", "points", "contact"};
 
 struct Graph {
@@ -69,16 +62,11 @@ TEST(Catalogue, EverySceneIsRegisteredOnceUnderItsNameWithAKnownKind) {
 
   testing_support::AppHarness h({.start = false});
   EXPECT_EQ(h.runtime().scenes().names(), names);
-  for (const auto& p : pendingSections) {
-    EXPECT_FALSE(h.runtime().scenes().registered(p))
-        << p << " has landed: take it out of pendingSections";
-  }
 }
 
 TEST(Catalogue, EveryNavigationNamesARegisteredScene) {
   const auto g = walk();
   for (const auto& [from, to] : g.moves) {
-    if (pendingSections.count(to)) continue;
     EXPECT_TRUE(g.scenes.contains(to)) << from << " opens the unknown scene " << to;
   }
 }

@@ -89,7 +89,8 @@ TEST(ContentTables, EachFolderHasItsNumberOfPagesAndImages) {
       {"questionbank/resources/", {13, 42}},   {"questionbank/forests/", {6, 8}},
       {"questionbank/water/", {5, 5}},         {"questionbank/democracy/", {8, 31}},
       {"questionbank/powerSharing/", {6, 32}}, {"questionbank/federalism/", {5, 42}},
-      {"questionbank/gender/", {8, 40}},
+      {"questionbank/gender/", {8, 40}},       {"questionbank/development/", {9, 11}},
+      {"questionbank/sectors/", {10, 13}},     {"samplePaper/", {6, 19}},
   };
   for (const auto& [folder, want] : expected) {
     EXPECT_EQ(byFolder[folder].pages, want.first) << folder;

@@ -1,9 +1,16 @@
 #include "app/questionbank/EconomicsSubject.h"
 
+#include "app/questionbank/EconomicsMenu.h"
+#include "app/questionbank/development/DevelopmentChapter.h"
+#include "app/questionbank/sectors/SectorsChapter.h"
+
 namespace app {
 
 SceneTables economicsSubject() {
-  return {};  // to come
+  SceneTables economics;
+  economics.add(economicsMenu());
+  economics.add(developmentChapter()).add(sectorsChapter());
+  return economics;
 }
 
 }  // namespace app

@@ -1,9 +1,12 @@
 #include "app/samplePaper/SamplePaperSection.h"
 
+#include "app/samplePaper/SamplePaperMenus.h"
+#include "app/samplePaper/SamplePaperPages.h"
+
 namespace app {
 
 SceneTables samplePaperSection() {
-  return {};  // to come
+  return SceneTables{samplePaperMenus(), samplePaperPages()};
 }
 
 }  // namespace app

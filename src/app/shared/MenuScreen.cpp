@@ -89,7 +89,8 @@ nlohmann::ordered_json describeMenu(const MenuScene& menu) {
           {"mergedNotice", menu.mergedNotice},
           {"headerImage", header},
           {"reloadsProfile", menu.reloadsProfile},
-          {"chapterInterstitial", menu.chapterInterstitial}};
+          {"chapterInterstitial", menu.chapterInterstitial},
+          {"showLine", orNull(menu.showLine)}};
 }
 
 std::vector<std::string> menuImagePaths(const MenuScene& menu) {
