@@ -71,11 +71,11 @@ TEST_P(MenuReach, EveryEntryOfEveryMenuScrollsFullyIntoViewAndOpensItsTarget) {
       h.driver().tap(test_scenes::middleOf(entry).x, test_scenes::middleOf(entry).y);
       h.driver().wait(600);
       const auto& target = entry.data->targetScene;
-      if (target && h.runtime().scenes().registered(*target)) {
+      if (target) {
         EXPECT_EQ(h.scene(), *target);
         h.goTo(menuName, platform::Effect::slideFromLeft);
       } else {
-        EXPECT_EQ(h.scene(), menuName);  // a heading, or a section still to come
+        EXPECT_EQ(h.scene(), menuName);  // a heading
       }
     }
   }
