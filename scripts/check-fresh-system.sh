@@ -95,4 +95,4 @@ elif [ "$(head -c 1 "$dir/root/catalogue.json")" != "[" ] &&
   echo "error: standard output does not start with the catalogue" >&2
   exit 1
 fi
-echo "fresh system: the set-up, every test and the catalogue passed" >&2
+echo "fresh system: the set-up, every test and the catalogue passed in ${SECONDS} s" >&2
