@@ -32,6 +32,7 @@ fi
 
 mounted=()
 cleanup() {
+  rm -f "$dir.debootstrap.log"
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" || true; done
   if [ "${KEEP:-0}" = 1 ]; then
     echo "the system is kept in $dir" >&2
@@ -47,7 +48,6 @@ debootstrap --variant=minbase bookworm "$dir" "$mirror" >"$dir.debootstrap.log" 
   tail -n 20 "$dir.debootstrap.log" >&2
   exit 1
 }
-rm -f "$dir.debootstrap.log"
 
 for m in proc dev sys; do
   case $m in
