@@ -1,11 +1,15 @@
 # The two commands of the README. Both install what is missing first (a fast no-op on a
-# ready machine), then build with CMake.
-#   make run [ARGS='...']   builds and starts the app
+# ready machine), then build with CMake. On a machine without make, scripts/setup-deps.sh
+# comes first.
+#   make run [ARGS='...']   builds the app and its content pack, then starts it; the build
+#                           talks on standard error, so standard output is the app's alone
 #   make test               builds and runs every test (warnings are errors)
 #   make fuzz [FUZZ_SECONDS=30]  builds the fuzz targets with clang and runs each that long
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 ARGS ?=
 FUZZ_SECONDS ?= 30
+# The make that CMake's build runs would otherwise announce every directory it enters.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: run test test-asan fuzz deps build-dev build-ci build-asan screenshots format clean
 
@@ -14,7 +18,7 @@ deps:
 
 build-dev: deps
 	@cmake --preset dev >/dev/null
-	@cmake --build --preset dev -j $(JOBS)
+	@cmake --build --preset dev -j $(JOBS) --target orvanta content_pack >&2
 
 build-ci: deps
 	@cmake --preset ci >/dev/null

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the app need; a fast no-op when all
 # of them are already present. With --fuzz, also the compiler and runtime of the fuzz targets.
+# make is among them, so on a new machine this script is the one step before the README's
+# `make run` and `make test`. It talks on standard error only: `make run` runs it before the
+# app, whose standard output must stay the app's own.
 set -euo pipefail
 
 packages=(
@@ -25,7 +28,7 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "Installing missing packages: ${missing[*]}"
+echo "Installing missing packages: ${missing[*]}" >&2
 if [ "$(id -u)" -eq 0 ]; then
   sudo_cmd=()
 elif command -v sudo >/dev/null 2>&1; then
@@ -35,5 +38,5 @@ else
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get update -qq >&2
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

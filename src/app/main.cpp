@@ -40,7 +40,8 @@ constexpr const char* usage =
     "  --check-assets DIR  list what is wrong with the images and the font in DIR, one line\n"
     "                      \"PATH: reason\" each; exit 1 if anything is\n"
     "  --decode            with --check-assets: decode every image too\n"
-    "  --help              show this text\n";
+    "  --help              show this text\n"
+    "An option's value may also follow an equals sign: --screen=1080x1920.\n";
 
 struct Options {
   bool headless = false;
@@ -78,17 +79,31 @@ std::optional<std::pair<int, int>> parseScreen(const std::string& text) {
 Options parseOptions(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
+    std::string arg = argv[i];
+    // --name=value is the same as --name value.
+    std::optional<std::string> inlineValue;
+    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+      inlineValue = arg.substr(eq + 1);
+      arg.resize(eq);
+    }
     auto value = [&]() -> std::string {
+      if (inlineValue) {
+        if (inlineValue->empty()) throw UsageError{arg + "= needs a value"};
+        return *std::exchange(inlineValue, std::nullopt);
+      }
       if (i + 1 >= argc) throw UsageError{arg + " needs a value"};
       return argv[++i];
     };
+    const auto flag = [&] {
+      if (inlineValue) throw UsageError{arg + " takes no value"};
+      return true;
+    };
     if (arg == "--headless") {
-      o.headless = true;
+      o.headless = flag();
     } else if (arg == "--catalogue") {
-      o.catalogue = true;
+      o.catalogue = flag();
     } else if (arg == "--help" || arg == "-h") {
-      o.help = true;
+      o.help = flag();
     } else if (arg == "--script") {
       o.script = value();
     } else if (arg == "--screen") {
@@ -105,7 +120,7 @@ Options parseOptions(int argc, char** argv) {
     } else if (arg == "--check-assets") {
       o.checkAssets = value();
     } else if (arg == "--decode") {
-      o.decode = true;
+      o.decode = flag();
     } else {
       throw UsageError{"unknown option " + arg};
     }
@@ -212,6 +227,12 @@ int run(const Options& o) {
               << std::endl;
     return 2;
   }
+  // Without this every image would quietly become a placeholder.
+  std::error_code ec;
+  if (o.assets && !fs::is_directory(*o.assets, ec)) {
+    std::cerr << "orvanta: --assets " << o.assets->string() << " is not a directory" << std::endl;
+    return 2;
+  }
   const fs::path assets = o.assets.value_or(app::defaultAssetDir(trees));
   const fs::path dataDir = o.dataDir.value_or(app::defaultDataDir());
   bool refused = false;
@@ -234,7 +255,7 @@ int run(const Options& o) {
   std::string why;
   auto window = platform::sdl::SdlWindow::open("Orvanta Question Bank", o.screen, &why);
   if (!window) {
-    std::cerr << "no display available; try --headless" << std::endl;
+    std::cerr << "orvanta: " << why << "; try --headless" << std::endl;
     return 2;
   }
   App a(window->metrics(), assets, dataDir, std::move(*settings));

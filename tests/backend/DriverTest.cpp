@@ -175,3 +175,42 @@ TEST(Driver, ADragMovesEveryFrameAndEndsWhereItWasAimed) {
   EXPECT_EQ(seen[6].position, (platform::Vec2{100, 400}));
   EXPECT_EQ(seen.back().phase, platform::TouchPhase::ended);
 }
+
+TEST(Driver, TapTextFailsOnItsLineWhenSomethingOverTheTextWouldTakeTheTap) {
+  const struct {
+    const char* what;
+    double alpha;
+    bool takesTouches;
+    double x;  // the text's centre is at (384, 500)
+    bool covered;
+  } cases[] = {
+      {"an advertisement drawn over it", 1, false, 384, true},
+      {"an invisible catcher of touches over it", 0, true, 384, true},
+      {"a fully transparent rectangle over it", 0, false, 384, false},
+      {"an advertisement beside it", 1, true, 700, false},
+  };
+  for (const auto& c : cases) {
+    DriverRun d;
+    d.b.runtime.scenes().gotoScene("first", platform::Effect::fade, 0);
+    d.b.runtime.advanceBy(20);
+    auto ad = platform::RectShape::make(100, 100);
+    ad->setName("advert");
+    ad->setPosition(c.x, 500);
+    ad->setAlpha(c.alpha);
+    if (c.takesTouches) ad->setTouchHandler([](const platform::TouchEvent&) { return true; });
+    d.b.runtime.overlayLayer().insert(ad);
+
+    const int code =
+        d.run("expect-scene first\ntap-text \"Go on\"\nwait 600\nexpect-scene second\n");
+    if (c.covered) {
+      EXPECT_EQ(code, 1) << c.what;
+      EXPECT_NE(d.err.str().find("script line 2: \"Go on\" is covered at its centre (384, 500) by "
+                                 "\"advert\""),
+                std::string::npos)
+          << c.what << ": " << d.err.str();
+      EXPECT_EQ(d.changes, std::vector<std::string>{"first"}) << c.what;
+    } else {
+      EXPECT_EQ(code, 0) << c.what << ": " << d.err.str();
+    }
+  }
+}

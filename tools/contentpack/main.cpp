@@ -15,6 +15,7 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -219,8 +220,14 @@ int main(int argc, char** argv) {
   std::cout << "content pack: " << jobs.size() << " images in " << out.string() << " (" << fresh
             << " drawn, " << jobs.size() - todo.size() << " unchanged";
   std::cout << ") in " << ms << " ms" << std::endl;
-  // Not an error: the table's offsets put these images closer than their heights.
+  // Not an error: the table's offsets put these images closer than their heights. Said only
+  // when this run drew them, so that a build with nothing to redraw stays quiet.
+  std::set<std::string> drawnPages;
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    if (written[i] && jobs[i].kind == Job::Kind::page) drawnPages.insert(jobs[i].origin);
+  }
   for (const auto& name : overlappingPages) {
+    if (drawnPages.count(name) == 0) continue;
     std::cout << "content pack: the images of " << name
               << " overlap where the table places them close" << std::endl;
   }

@@ -45,7 +45,8 @@ class Driver {
   void release(double x, double y);
   // Press, a move every frame (1000/60 ms) interpolated along the line, release at the end.
   void drag(double x1, double y1, double x2, double y2, Millis ms);
-  // Taps the centre of the one shown text object whose text is exactly `text`.
+  // Taps the centre of the one shown text object whose text is exactly `text`; fails when
+  // something else is drawn over that centre or would take the touch there.
   void tapText(const std::string& text);
   void answerAlert(int button);
   // Renders the stage with the SDL renderer in software, at the screen's pixel size.

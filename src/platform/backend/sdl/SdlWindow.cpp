@@ -56,19 +56,29 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title,
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // With neither an X nor a Wayland display named there is nothing to open a window on, and
   // probing for one only makes the display libraries complain on stderr.
-  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
-    if (error) *error = "no display";
-    return nullptr;
+  const auto noDisplay = [error](const std::string& why) {
+    if (error) *error = "no display available: " + why;
+    return std::unique_ptr<SdlWindow>();
+  };
+  const char* x11 = SDL_getenv("DISPLAY");
+  if (!SDL_getenv("SDL_VIDEODRIVER") && !x11 && !SDL_getenv("WAYLAND_DISPLAY")) {
+    return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display");
+  SDL_ClearError();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return noDisplay(SDL_GetError());
   // Without a display SDL falls back to drivers that draw nowhere; a window there would run
   // unseen, so it counts as no display unless someone asked for that driver by name.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const char* requested = SDL_getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (error) *error = "no display";
-    return nullptr;
+    std::string why = "SDL could use only its \"" + driver + "\" video driver";
+    // SDL keeps its reason for passing over X11 to itself unless asked for that driver alone.
+    if (x11 && SDL_VideoInit("x11") != 0) {
+      why += " (" + std::string(SDL_GetError()) + " on DISPLAY " + x11 + ")";
+    }
+    SDL_VideoQuit();
+    return noDisplay(why);
   }
   const auto [w, h] = pixels ? fitted(pixels->first, pixels->second, false) : fitted(9, 16, true);
   SDL_Window* window =
