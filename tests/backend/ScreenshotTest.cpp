@@ -164,3 +164,37 @@ TEST(Screenshot, OnlyOpaqueDrawingHidesWhatLiesBeneath) {
   EXPECT_EQ(at(280, 10), (Rgb{255, 0, 0}));
   EXPECT_EQ(at(50, 60), (Rgb{255, 128, 128}));
 }
+
+// One file drawn at several sizes on one screen (the button image of a menu's one-mark entry
+// and of its topic entries): each copy shows whole, in its own colour, at every frame.
+TEST(Screenshot, OneImageDrawnAtSeveralSizesShowsWholeAtEach) {
+  BackendRuntime b;
+  writeImage(b.assets.path / "button.png", 60, 15, {0, 200, 0, 255});
+  struct Copy {
+    double x, y, w, h;
+  };
+  const Copy copies[] = {{60, 80, 650, 80}, {0, 250, 780, 150}, {0, 400, 780, 150}};
+  for (const Copy& c : copies) {
+    auto img = b.runtime.display().newImageRect("button.png", c.w, c.h);
+    img->setAnchor(0, 0);
+    img->setPosition(c.x, c.y);
+    b.runtime.sceneLayer().insert(img);
+  }
+  TempDir out;
+  Driver driver(b.runtime);
+  for (int shot = 0; shot < 3; ++shot) {
+    SCOPED_TRACE("screenshot " + std::to_string(shot + 1));
+    driver.screenshot(out.path / "sizes.png");
+    const Shot at(out.path / "sizes.png");
+    for (const Copy& c : copies) {
+      const int x0 = static_cast<int>(c.x);
+      const int y0 = static_cast<int>(c.y);
+      const int x1 = std::min(767, static_cast<int>(c.x + c.w) - 1);
+      const int y1 = static_cast<int>(c.y + c.h) - 1;
+      for (const auto& [x, y] :
+           {std::pair{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}, {(x0 + x1) / 2, (y0 + y1) / 2}}) {
+        EXPECT_EQ(at(x, y), (Rgb{0, 200, 0})) << "at " << x << "," << y;
+      }
+    }
+  }
+}

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -92,15 +93,14 @@ struct SdlRenderer::Impl {
     SDL_Texture* texture = nullptr;
     bool opaque = false;
     std::uint64_t lastUsed = 0;
-    // Tiles of the image at one size on screen; (column, row) -> tile.
-    int tiledWidth = 0;
-    int tiledHeight = 0;
-    std::map<std::pair<int, int>, Tile> tiles;
-    // The size it was last drawn at, and in which frame.
-    int drawnWidth = 0;
-    int drawnHeight = 0;
+    // Tiles of the image at each size it stands at on screen: one file can show at several
+    // sizes in one frame (a menu's button image), and each size keeps its own tiles, so that
+    // making one size's tiles never takes away another's that the frame still draws.
+    // (width, height, column, row) -> tile.
+    std::map<std::tuple<int, int, int, int>, Tile> tiles;
+    // The sizes it was drawn at lately, each with the last frame it was drawn in.
+    std::map<std::pair<int, int>, std::uint64_t> drawnSizes;
     std::uint64_t drawnFrame = 0;
-    bool sizeChanging = false;
     std::string problem;  // why it failed to decode
   };
   struct TextEntry {
@@ -347,14 +347,25 @@ struct SdlRenderer::Impl {
                         static_cast<int>(std::lround(b.width())),
                         static_cast<int>(std::lround(b.height()))};
     if (dest.w <= 0 || dest.h <= 0) return;
-    // An image's first frame is no change of size: it goes to tiles like any other.
-    if (e.drawnWidth > 0 && (e.drawnFrame == frame - 1 || e.drawnFrame == frame)) {
-      e.sizeChanging = dest.w != e.drawnWidth || dest.h != e.drawnHeight;
+    // A size that the image did not have in the last frame, while it had another, is a size
+    // in motion (a tween): it is drawn from the whole texture rather than making tiles that
+    // the next frame throws away. An image's first frame, and an image shown at several fixed
+    // sizes, go to tiles.
+    const std::pair size{dest.w, dest.h};
+    bool thisSizeLately = false;
+    bool otherSizeLately = false;
+    for (auto it = e.drawnSizes.begin(); it != e.drawnSizes.end();) {
+      if (it->second + 1 < frame) {
+        it = e.drawnSizes.erase(it);
+        continue;
+      }
+      (it->first == size ? thisSizeLately : otherSizeLately) = true;
+      ++it;
     }
-    e.drawnWidth = dest.w;
-    e.drawnHeight = dest.h;
+    const bool sizeChanging = !thisSizeLately && otherSizeLately;
+    e.drawnSizes[size] = frame;
     e.drawnFrame = frame;
-    if (!m.axisAligned() || m.a < 0 || m.d < 0 || e.sizeChanging) {
+    if (!m.axisAligned() || m.a < 0 || m.d < 0 || sizeChanging) {
       if (SDL_Texture* t = wholeTexture(e)) {
         blit(t, e.source->w, e.source->h, e.opaque, m, s.width, s.height, alpha, clip);
       }
@@ -367,12 +378,7 @@ struct SdlRenderer::Impl {
   static constexpr int tileHeight = 256;
 
   Tile* tile(ImageEntry& e, int width, int height, int col, int row, bool mustHave) {
-    if (e.tiledWidth != width || e.tiledHeight != height) {
-      dropTiles(e);
-      e.tiledWidth = width;
-      e.tiledHeight = height;
-    }
-    auto it = e.tiles.find({col, row});
+    auto it = e.tiles.find({width, height, col, row});
     if (it != e.tiles.end()) {
       it->second.lastUsed = frame;
       return &it->second;
@@ -396,7 +402,7 @@ struct SdlRenderer::Impl {
     SDL_FreeSurface(surface);
     if (!t.texture) return nullptr;
     bytes += bytesOf(t.width, t.height);
-    return &e.tiles.emplace(std::pair{col, row}, t).first->second;
+    return &e.tiles.emplace(std::tuple{width, height, col, row}, t).first->second;
   }
 
   void drawTiles(ImageEntry& e, const SDL_Rect& dest, double alpha, const Box& clip) {
