@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/backend/sdl/BandPool.h"
 #include "platform/backend/sdl/DrawList.h"
 #include "platform/backend/sdl/FontCache.h"
 #include "platform/backend/sdl/ImageDecoder.h"
@@ -76,7 +77,10 @@ std::size_t bytesOf(int w, int h) {
 
 struct SdlRenderer::Impl {
   enum class State { idle, decoding, ready, failed };
+  // Opaque tiles are kept as pixels alone when they are written straight into the target; a
+  // texture is made for one only if it is drawn translucent.
   struct Tile {
+    SDL_Surface* surface = nullptr;
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
@@ -113,9 +117,13 @@ struct SdlRenderer::Impl {
       : renderer(r), resources(res), metrics(m), options(o) {
     screen = {m.contentScale,         0, 0, m.contentScale, -m.left * m.contentScale,
               -m.top * m.contentScale};
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
     if (options.decodeInBackground) {
-      const int cores = static_cast<int>(std::thread::hardware_concurrency());
       decoder = std::make_unique<ImageDecoder>(std::clamp(cores - 1, 1, 4));
+    }
+    if (options.target) {
+      bands = std::make_unique<BandPool>(std::clamp(cores / 2, 1, 8));
+      list.setTarget(options.target, bands.get());
     }
   }
 
@@ -374,12 +382,16 @@ struct SdlRenderer::Impl {
                                      std::min(tileHeight, height - y0));
     if (!surface) return nullptr;
     Tile t;
-    t.texture = SDL_CreateTextureFromSurface(renderer, surface);
     t.width = surface->w;
     t.height = surface->h;
     t.lastUsed = frame;
-    SDL_FreeSurface(surface);
-    if (!t.texture) return nullptr;
+    if (e.opaque && list.hasTarget()) {
+      t.surface = surface;
+    } else {
+      t.texture = SDL_CreateTextureFromSurface(renderer, surface);
+      SDL_FreeSurface(surface);
+      if (!t.texture) return nullptr;
+    }
     bytes += bytesOf(t.width, t.height);
     return &e.tiles.emplace(std::pair{col, row}, t).first->second;
   }
@@ -407,7 +419,12 @@ struct SdlRenderer::Impl {
           continue;
         }
         const SDL_Rect src{part.x - area.x, part.y - area.y, part.w, part.h};
-        list.copy(t->texture, src, part, c, e.opaque, channel(alpha));
+        const Uint8 a = channel(alpha);
+        if (t->surface && !t->texture && a < 255) {
+          t->texture = SDL_CreateTextureFromSurface(renderer, t->surface);
+          if (t->texture) bytes += bytesOf(t->width, t->height);
+        }
+        list.copy(t->texture, src, part, c, e.opaque, a, t->surface);
       }
     }
     const int lastRow = (dest.h - 1) / tileHeight;
@@ -422,12 +439,23 @@ struct SdlRenderer::Impl {
     }
   }
 
-  void dropTiles(ImageEntry& e) {
-    for (auto& [key, t] : e.tiles) {
+  void freeTile(Tile& t) {
+    if (t.texture) {
       SDL_DestroyTexture(t.texture);
-      bytes -= bytesOf(t.width, t.height);
+      if (t.surface) bytes -= bytesOf(t.width, t.height);
     }
+    if (t.surface) SDL_FreeSurface(t.surface);
+    bytes -= bytesOf(t.width, t.height);
+  }
+
+  // Also while the last frame still showed them: their addresses may come back for other
+  // pixels, which the comparison with the last frame would not see. (What release() lets go
+  // as stale was not in the last frame.)
+  void dropTiles(ImageEntry& e) {
+    if (e.tiles.empty()) return;
+    for (auto& [key, t] : e.tiles) freeTile(t);
     e.tiles.clear();
+    list.invalidate();
   }
 
   void drawImage(const ImageObject& img, const Affine& m, double alpha, const Box& clip) {
@@ -524,8 +552,7 @@ struct SdlRenderer::Impl {
       }
       for (auto t = e.tiles.begin(); t != e.tiles.end();) {
         if (stale(t->second.lastUsed)) {
-          SDL_DestroyTexture(t->second.texture);
-          bytes -= bytesOf(t->second.width, t->second.height);
+          freeTile(t->second);
           t = e.tiles.erase(t);
         } else {
           ++t;
@@ -555,6 +582,7 @@ struct SdlRenderer::Impl {
       SDL_DestroyTexture(e.texture);
       bytes -= bytesOf(e.source->w, e.source->h);
       e.texture = nullptr;
+      list.invalidate();
     }
     if (e.source) {
       bytes -= bytesOf(e.source->w, e.source->h);
@@ -574,7 +602,7 @@ struct SdlRenderer::Impl {
     list.reset();
     list.fill(pixelRect(screenBox), SDL_Color{0, 0, 0, 255}, pixelRect(screenBox));
     drawObject(stage, screen, 1, screenBox);
-    list.flush(renderer);
+    damage = list.flush(renderer);
     release();
   }
 
@@ -591,6 +619,8 @@ struct SdlRenderer::Impl {
   bool tilesDeferred = false;  // some tile was left for the next frame
   std::size_t bytes = 0;
   DrawList list;
+  std::unique_ptr<BandPool> bands;
+  SDL_Rect damage{0, 0, 0, 0};
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlResources& resources, ScreenMetrics metrics)
@@ -612,6 +642,14 @@ bool SdlRenderer::wantsRedraw() const {
 
 void SdlRenderer::setOnImageDecoded(std::function<void()> cb) {
   if (impl_->decoder) impl_->decoder->setOnFinished(std::move(cb));
+}
+
+SDL_Rect SdlRenderer::damage() const {
+  return impl_->damage;
+}
+
+void SdlRenderer::invalidate() {
+  impl_->list.invalidate();
 }
 
 std::size_t SdlRenderer::textureBytes() const {
