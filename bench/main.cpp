@@ -1,11 +1,12 @@
-// Renderer and memory figures for bench/README.md. Not a test: it runs for about a minute and
-// prints a table.
+// Renderer and memory figures for bench/README.md. Not a test: it runs for a few minutes and
+// prints tables.
 #include <SDL.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,6 +16,8 @@
 
 #include "BenchAssets.h"
 #include "HeavyPage.h"
+#include "app/SceneCatalogue.h"
+#include "app/shared/AppContext.h"
 #include "platform/Runtime.h"
 #include "platform/backend/sdl/SdlRenderer.h"
 #include "platform/backend/sdl/SdlResources.h"
@@ -77,40 +80,65 @@ struct Target {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
   }
+  // The renderer's options as the headless driver and the window give them.
+  platform::sdl::SdlRenderer::Options options(bool decodeInBackground = true) const {
+    platform::sdl::SdlRenderer::Options o;
+    o.decodeInBackground = decodeInBackground;
+    o.target = surface;
+    return o;
+  }
   SDL_Surface* surface;
   SDL_Renderer* renderer;
 };
 
-double clearFloor(Target& t) {
-  std::vector<double> v;
+// The floor: one full-screen clear. Hot, 200 back to back on memory still in cache; paced,
+// one a frame at 60 frames a second as the frames below are drawn, each starting out of cache.
+struct Floor {
+  double hot = 0;
+  double paced = 0;
+  double memsetHot = 0;
+  double memsetPaced = 0;
+};
+
+Floor floorOf(Target& t) {
+  Floor f;
+  std::vector<double> hot, paced;
   for (int i = 0; i < 200; ++i) {
     const auto s = Clock::now();
     SDL_SetRenderDrawColor(t.renderer, static_cast<Uint8>(i), 0, 0, 255);
     SDL_RenderClear(t.renderer);
     SDL_RenderFlush(t.renderer);
-    v.push_back(msSince(s));
+    hot.push_back(msSince(s));
   }
-  return statsOf(v).median;
-}
-
-// One opaque full-screen copy without scaling: what showing a screen of image pixels costs at
-// the least.
-double copyFloor(Target& t) {
-  SDL_Surface* s =
-      SDL_CreateRGBSurfaceWithFormat(0, t.surface->w, t.surface->h, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_FillRect(s, nullptr, 0x808080);
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(t.renderer, s);
-  SDL_FreeSurface(s);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-  std::vector<double> v;
-  for (int i = 0; i < 200; ++i) {
-    const auto start = Clock::now();
-    SDL_RenderCopy(t.renderer, tex, nullptr, nullptr);
+  for (int i = 0; i < 120; ++i) {
+    const auto s = Clock::now();
+    SDL_SetRenderDrawColor(t.renderer, static_cast<Uint8>(i), 0, 0, 255);
+    SDL_RenderClear(t.renderer);
     SDL_RenderFlush(t.renderer);
-    v.push_back(msSince(start));
+    paced.push_back(msSince(s));
+    paceFrom(s);
   }
-  SDL_DestroyTexture(tex);
-  return statsOf(v).median;
+  f.hot = statsOf(hot).median;
+  f.paced = statsOf(paced).median;
+  // The bare memory bandwidth, the same way: a memset of the screen's bytes.
+  const std::size_t bytes = static_cast<std::size_t>(t.surface->pitch) * t.surface->h;
+  std::vector<unsigned char> block(bytes);
+  hot.clear();
+  paced.clear();
+  for (int i = 0; i < 200; ++i) {
+    const auto s = Clock::now();
+    std::memset(block.data(), i, bytes);
+    hot.push_back(msSince(s));
+  }
+  for (int i = 0; i < 120; ++i) {
+    const auto s = Clock::now();
+    std::memset(block.data(), i, bytes);
+    paced.push_back(msSince(s));
+    paceFrom(s);
+  }
+  f.memsetHot = statsOf(hot).median;
+  f.memsetPaced = statsOf(paced).median;
+  return f;
 }
 
 // Draws until nothing is waiting to be decoded.
@@ -126,7 +154,7 @@ Stats scrolling(const std::filesystem::path& assets, int w, int h) {
   World world(assets, w, h);
   Target target(w, h);
   auto view = bench::buildHeavyPage(world.runtime, world.runtime.sceneLayer(), 12, 0);
-  platform::sdl::SdlRenderer r(target.renderer, world.resources, world.metrics);
+  platform::sdl::SdlRenderer r(target.renderer, world.resources, world.metrics, target.options());
   warm(r, world.runtime.stage());
   std::vector<double> frames;
   // 40 units a frame (2400 a second, a brisk flick) for 10 s: through about 3.5 images.
@@ -172,6 +200,7 @@ class MenuScene : public platform::Scene {
 
 struct TapFigures {
   double tapToFirstFrame = 0;
+  double tapToImages = -1;  // until no white stand-in is left on screen
   Stats transition;
 };
 
@@ -182,7 +211,7 @@ TapFigures tapToTransition(const std::filesystem::path& assets, int w, int h) {
   rt.scenes().registerScene("menu", {{}, [&] { return std::make_unique<MenuScene>(rt); }});
   rt.scenes().registerScene("page", {{}, [&] { return std::make_unique<PageScene>(rt); }});
   rt.scenes().gotoScene("menu", platform::Effect::fade, 0);
-  platform::sdl::SdlRenderer r(target.renderer, world.resources, world.metrics);
+  platform::sdl::SdlRenderer r(target.renderer, world.resources, world.metrics, target.options());
   rt.advanceBy(frameMs);
   warm(r, rt.stage());
   TapFigures out;
@@ -201,6 +230,7 @@ TapFigures tapToTransition(const std::filesystem::path& assets, int w, int h) {
     r.draw(rt.stage());
     SDL_RenderFlush(target.renderer);
     frames.push_back(msSince(s));
+    if (out.tapToImages < 0 && r.standIns() == 0) out.tapToImages = msSince(tap);
     paceFrom(s);
   }
   out.transition = statsOf(frames);
@@ -239,8 +269,8 @@ std::string sceneName(int i) {
 
 // 191 scenes holding 403 images in all, entered one after another; with `draw`, every frame
 // is drawn (each image decoded as soon as it shows), else the run is headless.
-void manyScenes(const std::filesystem::path& assets, bool draw) {
-  World world(assets, 768, 1024);
+void manyScenes(const std::filesystem::path& assets, bool draw, int w, int h) {
+  World world(assets, w, h);
   auto& rt = world.runtime;
   int image = 0;
   for (int s = 0; s < 191; ++s) {
@@ -253,17 +283,35 @@ void manyScenes(const std::filesystem::path& assets, bool draw) {
   std::unique_ptr<Target> target;
   std::unique_ptr<platform::sdl::SdlRenderer> r;
   if (draw) {
-    target = std::make_unique<Target>(768, 1024);
-    platform::sdl::SdlRenderer::Options o;
-    o.decodeInBackground = false;
+    target = std::make_unique<Target>(w, h);
     r = std::make_unique<platform::sdl::SdlRenderer>(target->renderer, world.resources,
-                                                     world.metrics, o);
+                                                     world.metrics, target->options(false));
   }
   for (int s = 0; s < 191; ++s) {
     rt.scenes().gotoScene(sceneName(s), platform::Effect::fade, 500);
     for (int f = 0; f < 36; ++f) {
       rt.advanceBy(frameMs);
       if (r) r->draw(rt.stage());
+    }
+  }
+}
+
+// The app itself over the demo content pack: every scene of its catalogue entered in turn, 36
+// frames each, every frame drawn.
+void appScenes(const std::filesystem::path& assets, int w, int h) {
+  World world(assets, w, h);
+  app::ProfileStore profiles(world.store, world.console);
+  app::AppContext ctx{world.runtime,        profiles,           app::UserProfile{},
+                      app::StartupValues{}, app::AppSettings{}, {}};
+  app::registerScenes(ctx);
+  Target target(w, h);
+  platform::sdl::SdlRenderer r(target.renderer, world.resources, world.metrics,
+                               target.options(false));
+  for (const auto& def : app::sceneCatalogue()) {
+    world.runtime.scenes().gotoScene(def.name, platform::Effect::fade, 500);
+    for (int f = 0; f < 36; ++f) {
+      world.runtime.advanceBy(frameMs);
+      r.draw(world.runtime.stage());
     }
   }
 }
@@ -280,15 +328,20 @@ double ownPeakMegabytes() {
 
 // Peak memory of the run in a fresh process, which reports its own high-water mark (the
 // kernel's figure for a child would count the pages it shared with this one before exec).
-double peakMegabytesOf(const std::filesystem::path& assets, bool draw) {
+double peakMegabytesOf(const std::filesystem::path& assets, const std::string& run, int w, int h) {
   const std::string cmd = "/proc/" + std::to_string(getpid()) + "/exe '" + assets.string() + "' " +
-                          (draw ? "--scenes-drawn" : "--scenes-headless");
+                          run + " " + std::to_string(w) + " " + std::to_string(h);
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return -1;
   double mb = -1;
   if (std::fscanf(p, "%lf", &mb) != 1) mb = -1;
   pclose(p);
   return mb;
+}
+
+// The demo content pack the build makes beside this program.
+std::filesystem::path appAssets() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
 }
 
 }  // namespace
@@ -298,8 +351,15 @@ int main(int argc, char** argv) {
       argc > 1 ? std::filesystem::path(argv[1])
                : std::filesystem::temp_directory_path() / "orvanta-bench-assets";
   std::filesystem::create_directories(assets);
-  if (argc > 2) {
-    manyScenes(assets, std::string(argv[2]) == "--scenes-drawn");
+  if (argc > 4) {
+    const std::string run = argv[2];
+    const int w = std::atoi(argv[3]);
+    const int h = std::atoi(argv[4]);
+    if (run == "--app-scenes") {
+      appScenes(appAssets(), w, h);
+    } else {
+      manyScenes(assets, run == "--scenes-drawn", w, h);
+    }
     std::printf("%.1f\n", ownPeakMegabytes());
     return 0;
   }
@@ -307,26 +367,36 @@ int main(int argc, char** argv) {
   bench::writeButtonImages(assets);
   std::printf("cores: %u\n\n", std::thread::hardware_concurrency());
   std::printf(
-      "| screen | clear (floor) | full-screen copy | scroll median | scroll slowest | frames > "
-      "16.7 ms | tap to first frame | transition slowest |\n");
-  std::printf("|---|---|---|---|---|---|---|---|\n");
+      "| screen | clear hot | clear paced (floor) | memset hot / paced | scroll median | / floor "
+      "| scroll slowest | frames > 16.7 ms | tap to first frame | tap to images | transition "
+      "slowest |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (auto [w, h] : {std::pair{768, 1024}, std::pair{1536, 2048}}) {
-    double floor = 0;
-    double copy = 0;
+    Floor floor;
     {
       Target t(w, h);
-      floor = clearFloor(t);
-      copy = copyFloor(t);
+      floor = floorOf(t);
     }
     const Stats s = scrolling(assets, w, h);
     const TapFigures tap = tapToTransition(assets, w, h);
     std::printf(
-        "| %dx%d | %.2f ms | %.2f ms | %.2f ms | %.2f ms | %d of 600 | %.1f ms | %.2f ms |\n", w, h,
-        floor, copy, s.median, s.slowest, s.over, tap.tapToFirstFrame, tap.transition.slowest);
+        "| %dx%d | %.2f ms | %.2f ms | %.2f / %.2f ms | %.2f ms | %.2f | %.2f ms | %d of 600 | "
+        "%.1f ms | %.1f ms | %.2f ms |\n",
+        w, h, floor.hot, floor.paced, floor.memsetHot, floor.memsetPaced, s.median,
+        s.median / floor.paced, s.slowest, s.over, tap.tapToFirstFrame, tap.tapToImages,
+        tap.transition.slowest);
     std::fflush(stdout);
   }
-  std::printf(
-      "\npeak memory, 191 scenes / 403 images: headless %.0f MB, drawing every frame %.0f MB\n",
-      peakMegabytesOf(assets, false), peakMegabytesOf(assets, true));
+  std::printf("\npeak memory (MB), drawn on a surface:\n\n");
+  std::printf("| run | 768x1024 | 1536x2048 |\n|---|---|---|\n");
+  const std::pair<const char*, const char*> runs[] = {
+      {"191 scenes / 403 images, headless", "--scenes-headless"},
+      {"191 scenes / 403 images, drawing every frame", "--scenes-drawn"},
+      {"the app's own scenes, drawing every frame", "--app-scenes"}};
+  for (const auto& [label, run] : runs) {
+    std::printf("| %s | %.0f | %.0f |\n", label, peakMegabytesOf(assets, run, 768, 1024),
+                peakMegabytesOf(assets, run, 1536, 2048));
+    std::fflush(stdout);
+  }
   return 0;
 }

@@ -415,6 +415,7 @@ struct SdlRenderer::Impl {
         if (!SDL_IntersectRect(&area, &visible, &part)) continue;
         Tile* t = tile(e, dest.w, dest.h, col, row, true);
         if (!t) {
+          ++standIns;
           list.fill(part, SDL_Color{255, 255, 255, channel(alpha)}, c);
           continue;
         }
@@ -479,6 +480,7 @@ struct SdlRenderer::Impl {
         drawPlaceholder(img, m, alpha, clip);
         break;
       default:
+        ++standIns;
         fill(m, s.width, s.height, Color{1, 1, 1, 1}, alpha, clip);
     }
   }
@@ -596,6 +598,7 @@ struct SdlRenderer::Impl {
     ++frame;
     frameStart = SDL_GetPerformanceCounter();
     tilesDeferred = false;
+    standIns = 0;
     uploadDecoded();
     const Box screenBox{0, 0, static_cast<double>(metrics.pixelWidth),
                         static_cast<double>(metrics.pixelHeight)};
@@ -617,6 +620,7 @@ struct SdlRenderer::Impl {
   std::uint64_t frame = 0;
   Uint64 frameStart = 0;
   bool tilesDeferred = false;  // some tile was left for the next frame
+  int standIns = 0;
   std::size_t bytes = 0;
   DrawList list;
   std::unique_ptr<BandPool> bands;
@@ -634,6 +638,10 @@ SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::draw(Group& stage) {
   impl_->draw(stage);
+}
+
+int SdlRenderer::standIns() const {
+  return impl_->standIns;
 }
 
 bool SdlRenderer::wantsRedraw() const {

@@ -48,6 +48,8 @@ class SdlRenderer {
   SDL_Rect damage() const;
   // The target lost what was drawn (a new or resized window surface): the next draw is whole.
   void invalidate();
+  // How many images (or tiles of them) the last draw showed as white stand-ins.
+  int standIns() const;
   // True when images decoded since the last frame are waiting to be shown.
   bool wantsRedraw() const;
   // Runs on a decoding thread whenever an image finishes decoding.
