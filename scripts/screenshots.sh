@@ -18,9 +18,9 @@ trap 'rm -rf "$data"' EXIT
 printf '{"points": 500, "isWelcomeScreenEnabled": true}\n' >"$data/user.json"
 mkdir -p "$root/docs"
 
-# Half the canvas's size in each direction keeps the pictures small.
+# A phone's 9 by 16, at half of 720 x 1280 to keep the pictures small.
 "$app" --headless --data-dir "$data" --script /dev/stdin >/dev/null <<SCRIPT
-screen 384x512
+screen 360x640
 wait 600
 tap 384 512
 wait 600

@@ -7,7 +7,7 @@ packages=(
   cmake make g++ pkg-config clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev
-  libfontconfig-dev fontconfig fonts-comic-neue fonts-dejavu-core
+  libfontconfig-dev fontconfig fonts-comic-neue fonts-roboto fonts-dejavu-core
   xvfb xauth
 )
 

@@ -33,11 +33,13 @@ TEST(SdlResources, AMissingCaptionFontFallsBackToComicNeueWithOneDiagnostic) {
   EXPECT_NE(r.diagnostics[0].find("TEMPSITC.TTF"), std::string::npos);
 }
 
-TEST(SdlResources, SystemFacesAreDejaVuSansAndItsBold) {
+TEST(SdlResources, SystemFacesAreRobotoAndDejaVuSansBold) {
   Resources r;
-  EXPECT_EQ(r.res.fonts().fileFor(Font::system()).filename(), "DejaVuSans.ttf");
+  EXPECT_EQ(r.res.fonts().fileFor(Font::system()).filename(), "Roboto-Regular.ttf");
   EXPECT_EQ(r.res.fonts().fileFor(Font::systemBold()).filename(), "DejaVuSans-Bold.ttf");
   EXPECT_NE(r.res.fonts().get(Font::systemBold(), 20), nullptr);
+  // The welcome tour's start button is 480 wide; a wider face spills over its ends.
+  EXPECT_LT(r.res.measure(Font::system(), 32, "Get Started with Question Bank!").width, 470);
   EXPECT_TRUE(r.diagnostics.empty());
 }
 

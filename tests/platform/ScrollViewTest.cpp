@@ -155,6 +155,49 @@ TEST(ScrollView, TheRangeRunsFromTopPaddingToBottomPaddingButKeepsEveryControlRe
   EXPECT_EQ(shortList.list->minOffset(), shortList.list->maxOffset());
 }
 
+TEST(ScrollView, TheTopOfTheRangeRisesOnlyAsFarAsTheHighestControlNeedsToShowWhole) {
+  struct Case {
+    bool reveal;
+    double topPadding;
+    double buttonTop;
+    bool touchable;
+    double expectedTop;
+  };
+  for (const Case c : {
+           Case{true, 100, -240, true, 240},    // lifted above the area: brought just into view
+           Case{true, 0, -30, true, 30},        //
+           Case{true, 100, -60, true, 100},     // already whole under the padding: unchanged
+           Case{true, 100, 80, true, 100},      //
+           Case{true, 0, -240, false, 0},       // a picture up there is no reason to move
+           Case{false, -300, -240, true, -300}  // off: the range is kept as given
+       }) {
+    SCOPED_TRACE(testing::Message() << c.reveal << " " << c.topPadding << " " << c.buttonTop);
+    ScrollView::Options o;
+    o.topPadding = c.topPadding;
+    o.revealTopTouchable = c.reveal;
+    ListOnStage t(o, 2000);
+    platform::DisplayObjectPtr first;
+    if (c.touchable) {
+      platform::ImageButton::Options b;
+      b.width = 600;
+      b.height = 80;
+      first = t.runtime.display().newButton(b);
+    } else {
+      first = platform::RectShape::make(600, 80);
+    }
+    first->setAnchor(0, 0);
+    first->setPosition(85, c.buttonTop);
+    t.list->insert(first);
+    t.list->restAtTop();
+    EXPECT_EQ(t.list->maxOffset(), c.expectedTop);
+    EXPECT_EQ(t.list->contentOffset(), c.expectedTop);
+    // Dragged down past the top, the list springs back to the same place.
+    t.drag(300, 300);
+    t.runtime.advanceBy(2000);
+    EXPECT_EQ(t.list->contentOffset(), c.expectedTop);
+  }
+}
+
 TEST(ScrollView, OnlyWhatLiesInsideTheAreaTakesTouches) {
   ListOnStage t;
   platform::ImageButton::Options b;

@@ -144,7 +144,7 @@ void MenuScreen::create() {
       m.frameFromStartupValues ? ctx_.startup._x / 2 : platform::ScreenMetrics::contentWidth / 2;
 
   frame_ = ScreenFrame::make(
-      ctx_, FrameOptions{m.backTarget, false, m.scrollArea, m.frameFromStartupValues});
+      ctx_, FrameOptions{m.backTarget, false, m.scrollArea, m.frameFromStartupValues, true});
   if (m.pointsLabel) pointsLabel_ = makePointsLabel(ctx_, *m.pointsLabel);
   if (m.notEnoughNote) {
     double lastCentreY = 0;
@@ -170,6 +170,7 @@ void MenuScreen::create() {
   if (note_ && note_->style() == NoteStyle::onFooter) v.insert(note_->text());
   if (frame_.scrollView) {
     fill(frame_.scrollView->content());
+    frame_.scrollView->restAtTop();
     v.insert(frame_.scrollView);
   } else {
     fill(v);

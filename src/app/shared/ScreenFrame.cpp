@@ -72,6 +72,7 @@ ScreenFrame ScreenFrame::make(AppContext& ctx, const FrameOptions& options) {
     area.bottomPadding = options.scrollArea->bottomPadding;
     area.friction = options.scrollArea->friction;
     area.bounce = options.scrollArea->bounce;
+    area.revealTopTouchable = options.revealTopEntry;
     frame.scrollView = display.newScrollView(area);
   }
   return frame;

@@ -25,6 +25,9 @@ struct FrameOptions {
   std::optional<ScrollArea> scrollArea;  // none: content stands in the view
   // Width, height and centre from the start-up values _x and _y instead of the display.
   bool fromStartupValues = false;
+  // The list's first entry stays within reach where a tall screen lifts it above the area
+  // (menus); pages keep their range as given, since their negative paddings trim on purpose.
+  bool revealTopEntry = false;
 };
 
 inline constexpr platform::Color barColor{0.85, 0, 1, 1};

@@ -20,22 +20,33 @@ Vec2 toAncestor(const DisplayObject& object, Vec2 p, const DisplayObject& ancest
   return p;
 }
 
-double bottomIn(const DisplayObject& object, const DisplayObject& ancestor) {
+// The object's top and bottom edges in the ancestor's coordinates.
+std::pair<double, double> spanIn(const DisplayObject& object, const DisplayObject& ancestor) {
   const Rect b = object.localBounds();
   const Vec2 corners[4] = {
       {b.x, b.y}, {b.right(), b.y}, {b.x, b.bottom()}, {b.right(), b.bottom()}};
-  double bottom = toAncestor(object, corners[0], ancestor).y;
-  for (const Vec2& c : corners) bottom = std::max(bottom, toAncestor(object, c, ancestor).y);
-  return bottom;
+  double top = toAncestor(object, corners[0], ancestor).y;
+  double bottom = top;
+  for (const Vec2& c : corners) {
+    const double y = toAncestor(object, c, ancestor).y;
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  return {top, bottom};
 }
 
 struct Extent {
   std::optional<double> bottom;           // of everything shown
+  std::optional<double> touchableTop;     // of the highest object that takes touches
   std::optional<double> touchableBottom;  // of the lowest object that takes touches
 };
 
 void raise(std::optional<double>& value, double candidate) {
   value = value ? std::max(*value, candidate) : candidate;
+}
+
+void lower(std::optional<double>& value, double candidate) {
+  value = value ? std::min(*value, candidate) : candidate;
 }
 
 // Hidden objects do not count. A plain group has no area of its own and counts by its
@@ -44,13 +55,29 @@ void measure(const DisplayObject& object, const DisplayObject& content, Extent& 
   if (!object.visible()) return;
   const Size s = object.size();
   if (s.width != 0 || s.height != 0) {
-    const double bottom = bottomIn(object, content);
+    const auto [top, bottom] = spanIn(object, content);
     raise(out.bottom, bottom);
-    if (object.takesTouches()) raise(out.touchableBottom, bottom);
+    if (object.takesTouches()) {
+      lower(out.touchableTop, top);
+      raise(out.touchableBottom, bottom);
+    }
   }
   if (const auto* group = dynamic_cast<const Group*>(&object)) {
     for (const auto& child : group->children()) measure(*child, content, out);
   }
+}
+
+Extent measureContent(const Group& content) {
+  Extent extent;
+  for (const auto& child : content.children()) measure(*child, content, extent);
+  return extent;
+}
+
+double topOfRange(const ScrollView::Options& o, const Extent& extent) {
+  if (o.revealTopTouchable && extent.touchableTop) {
+    return std::max(o.topPadding, -*extent.touchableTop);
+  }
+  return o.topPadding;
 }
 
 }  // namespace
@@ -118,16 +145,19 @@ double ScrollView::contentOffset() const {
 }
 
 double ScrollView::maxOffset() const {
-  return options_.topPadding;
+  return topOfRange(options_, measureContent(*content_));
 }
 
 double ScrollView::minOffset() const {
-  Extent extent;
-  for (const auto& child : content_->children()) measure(*child, *content_, extent);
+  const Extent extent = measureContent(*content_);
   const double h = options_.height;
   double lowest = h - (extent.bottom.value_or(0) + options_.bottomPadding);
   if (extent.touchableBottom) lowest = std::min(lowest, h - *extent.touchableBottom);
-  return std::min(maxOffset(), lowest);
+  return std::min(topOfRange(options_, extent), lowest);
+}
+
+void ScrollView::restAtTop() {
+  scrollToOffset(maxOffset());
 }
 
 void ScrollView::scrollToOffset(double offset) {

@@ -24,7 +24,10 @@ class Clock;
 // the offset that brings the lowest touchable object of the content fully into view, and never
 // above topPadding. The extent is the bottom edge of the content's bounds (content
 // coordinates). So a negative bottomPadding trims blank room after the content, but never
-// makes a control of the content unreachable.
+// makes a control of the content unreachable. With revealTopTouchable the top of the range
+// likewise rises, where needed, until the highest touchable object lies fully inside the area:
+// content placed above its origin (as on a screen taller than the layout was made for) stays
+// within reach.
 class ScrollView : public Group, public FrameListener {
  public:
   struct Options {
@@ -36,6 +39,7 @@ class ScrollView : public Group, public FrameListener {
     double bottomPadding = 0;
     std::optional<double> friction;  // unset: the standard deceleration
     bool bounce = true;
+    bool revealTopTouchable = false;
     std::optional<Color> background = Color{1, 1, 1, 1};
   };
 
@@ -54,6 +58,7 @@ class ScrollView : public Group, public FrameListener {
   double maxOffset() const;            // at rest at the top: topPadding
   double minOffset() const;            // scrolled to the end
   void scrollToOffset(double offset);  // jumps, within the range; stops any motion
+  void restAtTop();                    // once the content is in: where a list starts
   bool moving() const;
 
   Size size() const override { return {options_.width, options_.height}; }

@@ -8,7 +8,9 @@ namespace platform::sdl {
 namespace {
 
 constexpr const char* captionFallback = "Comic Neue";
-constexpr const char* systemFace = "DejaVu Sans";
+// A phone's own face first; DejaVu Sans, which every desktop has, behind it.
+constexpr const char* systemFace = "Roboto";
+constexpr const char* systemFallback = "DejaVu Sans";
 constexpr const char* systemBoldFace = "DejaVu Sans:bold";
 
 }  // namespace
@@ -34,10 +36,22 @@ std::filesystem::path FontCache::installed(const std::string& pattern) {
   return installed_.emplace(pattern, file).first->second;
 }
 
+std::filesystem::path FontCache::systemFile() {
+  if (!systemFile_) {
+    systemFile_ = findInstalledFont(systemFace);
+    if (systemFile_->empty()) {
+      diagnostics_(std::string("no installed font matches \"") + systemFace + "\", using " +
+                   systemFallback);
+      systemFile_ = installed(systemFallback);
+    }
+  }
+  return *systemFile_;
+}
+
 std::filesystem::path FontCache::fileFor(const Font& font) {
   switch (font.kind) {
     case Font::Kind::system:
-      return installed(systemFace);
+      return systemFile();
     case Font::Kind::systemBold:
       return installed(systemBoldFace);
     case Font::Kind::file:
@@ -52,7 +66,7 @@ std::filesystem::path FontCache::fileFor(const Font& font) {
   } else {
     diagnostics_("missing font: " + file.string() + ", using " + captionFallback);
     file = installed(captionFallback);
-    if (file.empty()) file = installed(systemFace);
+    if (file.empty()) file = systemFile();
   }
   return resolvedFiles_.emplace(font.file, file).first->second;
 }
@@ -73,7 +87,7 @@ TTF_Font* FontCache::get(const Font& font, int pixelSize) {
   pixelSize = std::max(pixelSize, 1);
   if (TTF_Font* face = open(fileFor(font), pixelSize)) return face;
   // Last resort so that text still shows.
-  return font.kind == Font::Kind::system ? nullptr : open(installed(systemFace), pixelSize);
+  return font.kind == Font::Kind::system ? nullptr : open(systemFile(), pixelSize);
 }
 
 }  // namespace platform::sdl

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,8 +16,9 @@ namespace platform::sdl {
 
 // Opens faces for the fonts the app names and keeps them per (file, pixel size).
 // Font::Kind::file is a file among the assets; where it is missing or unreadable the caption
-// face (Comic Neue) stands in, with one diagnostic per file. The system faces are DejaVu Sans
-// and DejaVu Sans Bold. Installed faces are found through fontconfig.
+// face (Comic Neue) stands in, with one diagnostic per file. The system face is Roboto, or
+// DejaVu Sans where Roboto is not installed; the bold one is DejaVu Sans Bold. Installed faces
+// are found through fontconfig.
 class FontCache {
  public:
   using Diagnostics = std::function<void(const std::string&)>;
@@ -32,12 +34,14 @@ class FontCache {
 
  private:
   std::filesystem::path installed(const std::string& pattern);
+  std::filesystem::path systemFile();
   TTF_Font* open(const std::filesystem::path& file, int pixelSize);
 
   std::filesystem::path assetDir_;
   Diagnostics diagnostics_;
   std::map<std::string, std::filesystem::path> installed_;
   std::map<std::string, std::filesystem::path> resolvedFiles_;
+  std::optional<std::filesystem::path> systemFile_;
   std::map<std::pair<std::string, int>, TTF_Font*> faces_;
   bool ttfReady_ = false;
 };

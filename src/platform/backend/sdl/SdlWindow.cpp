@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/Runtime.h"
+#include "platform/backend/sdl/FramePresenter.h"
 #include "platform/backend/sdl/SdlRenderer.h"
 #include "platform/backend/sdl/SdlResources.h"
 
@@ -20,6 +22,24 @@ Uint32 wakeEventType() {
   return type;
 }
 
+// The desktop's usable area less room for the window's frame, in window coordinates.
+std::pair<double, double> roomOnDesktop() {
+  SDL_Rect usable{0, 0, 768, 1024};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    usable = SDL_Rect{0, 0, 768, 1024};
+  }
+  return {usable.w * 0.95, usable.h * 0.92};
+}
+
+// A window of the shape w by h: at that size where it fits (`grow` false), else as large as
+// the desktop allows.
+std::pair<int, int> fitted(double w, double h, bool grow) {
+  const auto [roomW, roomH] = roomOnDesktop();
+  double scale = std::min(roomW / w, roomH / h);
+  if (!grow) scale = std::min(scale, 1.0);
+  return {std::max(1, static_cast<int>(w * scale)), std::max(1, static_cast<int>(h * scale))};
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title,
@@ -31,6 +51,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title,
   };
   // A desktop app keeps the screen saver's habits.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // The window's surface lives in plain memory, so that no GL stands between the software
+  // renderer's frame and the screen.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // With neither an X nor a Wayland display named there is nothing to open a window on, and
   // probing for one only makes the display libraries complain on stderr.
   if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
@@ -47,48 +70,77 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title,
     if (error) *error = "no display";
     return nullptr;
   }
-  const auto [w, h] = pixels ? *pixels : defaultPixelSize();
+  const auto [w, h] = pixels ? fitted(pixels->first, pixels->second, false) : fitted(9, 16, true);
   SDL_Window* window =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
-  if (!window) {
-    auto out = fail("cannot open a window");
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const auto quit = [&](const std::string& what) {
+    auto out = fail(what);
+    if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return out;
+  };
+  if (!window) return quit("cannot open a window");
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) return quit("cannot reach the window's pixels");
+  if (pixels && surface->w > w) {
+    // A scaled desktop: a given screen is shown one pixel to a pixel where it fits.
+    const double ratio = static_cast<double>(surface->w) / w;
+    const auto [pw, ph] = fitted(pixels->first / ratio, pixels->second / ratio, false);
+    SDL_SetWindowSize(window, pw, ph);
+    surface = SDL_GetWindowSurface(window);
+    if (!surface) return quit("cannot reach the window's pixels");
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  // On a scaled desktop the surface has more pixels than the window has points: the screen
+  // is those pixels, sharp, with the @2x images where the scale reaches 2.
+  const int frameW = pixels ? pixels->first : surface->w;
+  const int frameH = pixels ? pixels->second : surface->h;
+  const Uint32 format = SDL_BITSPERPIXEL(surface->format->format) == 32
+                            ? surface->format->format
+                            : static_cast<Uint32>(SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, frameW, frameH, 32, format);
+  if (!frame) return quit("cannot make the frame");
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
   if (!renderer) {
-    auto out = fail("cannot make a renderer");
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return out;
+    SDL_FreeSurface(frame);
+    return quit("cannot make a renderer");
   }
-  int rw = w;
-  int rh = h;
-  SDL_GetRendererOutputSize(renderer, &rw, &rh);
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, rw, rh));
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window, frame, renderer));
 }
 
-std::pair<int, int> SdlWindow::defaultPixelSize() {
-  SDL_Rect usable{0, 0, 768, 1024};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
-    return {768, 1024};
-  }
-  // Leave room for the window's frame.
-  const double availW = usable.w * 0.95;
-  const double availH = usable.h * 0.92;
-  const double scale =
-      std::min(availW / ScreenMetrics::contentWidth, availH / ScreenMetrics::contentHeight);
-  return {std::max(1, static_cast<int>(ScreenMetrics::contentWidth * scale)),
-          std::max(1, static_cast<int>(ScreenMetrics::contentHeight * scale))};
-}
+SdlWindow::SdlWindow(SDL_Window* w, SDL_Surface* frame, SDL_Renderer* r)
+    : window_(w), frame_(frame), renderer_(r), width_(frame->w), height_(frame->h) {}
 
 SdlWindow::~SdlWindow() {
   SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(frame_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   // The last user of SDL: also lets go of what video brought up (the session bus).
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+void SdlWindow::present(bool whole) {
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (!target) return;
+  const std::vector<SDL_Rect> changed = presentFrame(frame_, target, whole);
+  if (!changed.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+  }
+}
+
+std::pair<double, double> SdlWindow::toFramePixels(int x, int y) const {
+  int windowW = 0;
+  int windowH = 0;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (!target || windowW <= 0 || windowH <= 0) return {x, y};
+  // Window coordinates -> the surface's pixels (more of them on a scaled desktop), then out
+  // of the letterbox into the frame.
+  const double px = x * static_cast<double>(target->w) / windowW;
+  const double py = y * static_cast<double>(target->h) / windowH;
+  const SDL_Rect box = letterboxRect(width_, height_, target->w, target->h);
+  return {(px - box.x) * width_ / box.w, (py - box.y) * height_ / box.h};
 }
 
 int SdlWindow::run(Runtime& runtime, SdlResources& resources) {
@@ -100,13 +152,10 @@ int SdlWindow::run(Runtime& runtime, SdlResources& resources) {
     e.type = wake;
     SDL_PushEvent(&e);
   });
-  int windowW = width_;
-  int windowH = height_;
-  SDL_GetWindowSize(window_, &windowW, &windowH);
-  // Window coordinates -> renderer pixels (they differ on high-density displays).
-  const double sx = windowW > 0 ? static_cast<double>(width_) / windowW : 1;
-  const double sy = windowH > 0 ? static_cast<double>(height_) / windowH : 1;
-  const auto toContent = [&](int x, int y) { return metrics.toContent({x * sx, y * sy}); };
+  const auto toContent = [&](int x, int y) {
+    const auto [px, py] = toFramePixels(x, y);
+    return metrics.toContent({px, py});
+  };
 
   const Uint64 startTicks = SDL_GetPerformanceCounter();
   const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
@@ -117,6 +166,7 @@ int SdlWindow::run(Runtime& runtime, SdlResources& resources) {
 
   bool touching = false;
   bool forceDraw = true;
+  bool presentWhole = true;
   const auto handle = [&](const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT:
@@ -141,8 +191,10 @@ int SdlWindow::run(Runtime& runtime, SdlResources& resources) {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && touching) {
           touching = false;
           runtime.input().touchCancelled(0);
-        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-          forceDraw = true;
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                   e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          // The frame still stands; only the window's pixels are to be made again.
+          presentWhole = true;
         }
         break;
       case SDL_KEYDOWN:
@@ -159,10 +211,19 @@ int SdlWindow::run(Runtime& runtime, SdlResources& resources) {
     if (forceDraw || runtime.needsRedraw() || drawer.wantsRedraw()) {
       drawer.draw(runtime.stage());
       runtime.markDrawn();
-      if (frameDrawn_) frameDrawn_(drawer);
+      // Carries out what the renderer has queued, so that the frame holds it.
       SDL_RenderPresent(renderer_);
+      present(presentWhole);
+      presentWhole = false;
       forceDraw = false;
+      if (presented_) presented_(drawer);
+    } else if (presentWhole) {
+      present(true);
+      presentWhole = false;
+      if (presented_) presented_(drawer);
     }
+    // A task run above may have asked to stop; waiting now could wait for ever.
+    if (stopping_) break;
     // Sleep until the next frame while anything moves, else until the next due task.
     const Millis now = realNow();
     std::optional<Millis> until;
