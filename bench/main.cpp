@@ -355,6 +355,22 @@ int main(int argc, char** argv) {
     const std::string run = argv[2];
     const int w = std::atoi(argv[3]);
     const int h = std::atoi(argv[4]);
+    // One figure alone, for a profiler.
+    if (run == "--tap") {
+      bench::linkPageImages(assets, 403);
+      bench::writeButtonImages(assets);
+      const TapFigures t = tapToTransition(assets, w, h);
+      std::printf("tap to first frame %.2f ms, to images %.2f ms, transition slowest %.2f ms\n",
+                  t.tapToFirstFrame, t.tapToImages, t.transition.slowest);
+      return 0;
+    }
+    if (run == "--scroll") {
+      bench::linkPageImages(assets, 403);
+      bench::writeButtonImages(assets);
+      const Stats s = scrolling(assets, w, h);
+      std::printf("scroll median %.2f ms, slowest %.2f ms\n", s.median, s.slowest);
+      return 0;
+    }
     if (run == "--app-scenes") {
       appScenes(appAssets(), w, h);
     } else {

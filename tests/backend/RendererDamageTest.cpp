@@ -73,6 +73,12 @@ TEST(RendererDamage, RedrawingWhatChangedMatchesAWholeFrameThroughTheRenderer) {
     veil->setPosition(100, 300);
     veil->setFill({1, 1, 0, 0.5});
     view->insert(veil);
+    // Opaque over the translucent veil: written straight, it must still land after it.
+    auto patch = platform::RectShape::make(80, 80);
+    patch->setAnchor(0, 0);
+    patch->setPosition(350, 450);
+    patch->setFill({0, 0.8, 0.3, 1});
+    view->insert(patch);
     auto bar = platform::RectShape::make(768, 100);
     bar->setAnchor(0, 0);
     bar->setFill({0.2, 0.4, 0.6, 1});

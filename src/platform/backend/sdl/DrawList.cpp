@@ -286,65 +286,78 @@ SDL_Rect DrawList::flush(SDL_Renderer* renderer) {
     if (c.covers && covers.size() < maxCovers) covers.push_back(c.bounds);
   }
 
+  // A direct write that touches none of the renderer's held commands is moved ahead of them
+  // (they touch other pixels), so that a frame needs few hand-overs between the two.
   SDL_Rect clip{0, 0, -1, -1};
   std::vector<const Command*> run;
+  std::vector<const Command*> held;
+  const auto release = [&] {
+    if (!run.empty()) writeRun(renderer, run, changed);
+    run.clear();
+    for (const Command* h : held) issue(renderer, *h, clip);
+    held.clear();
+  };
   for (std::size_t k = 0; k < commands_.size(); ++k) {
     if (!keep[k]) continue;
     const Command& c = commands_[k];
-    if (direct(c)) {
-      run.push_back(&c);
-      std::size_t next = k + 1;
-      while (next < commands_.size() && !keep[next]) ++next;
-      if (next < commands_.size() && direct(commands_[next])) continue;
-      writeRun(renderer, run, changed);
-      run.clear();
+    if (!direct(c)) {
+      held.push_back(&c);
       continue;
     }
-    if (c.clip.x != clip.x || c.clip.y != clip.y || c.clip.w != clip.w || c.clip.h != clip.h) {
-      clip = c.clip;
-      SDL_RenderSetClipRect(renderer, &clip);
-    }
-    const SDL_BlendMode mode = c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-    switch (c.kind) {
-      case Kind::fill:
-        SDL_SetRenderDrawBlendMode(renderer, mode);
-        SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
-        if (c.pieceCount > 0) {
-          SDL_RenderFillRects(renderer, &pieces_[c.firstPiece], static_cast<int>(c.pieceCount));
-        } else {
-          SDL_RenderFillRect(renderer, &c.bounds);
-        }
-        break;
-      case Kind::copy:
-        SDL_SetTextureBlendMode(c.texture, mode);
-        SDL_SetTextureAlphaMod(c.texture, c.alpha);
-        SDL_RenderCopy(renderer, c.texture, &c.src, &c.dst);
-        break;
-      case Kind::copyF:
-        SDL_SetTextureBlendMode(c.texture, mode);
-        SDL_SetTextureAlphaMod(c.texture, c.alpha);
-        if (c.flip != SDL_FLIP_NONE) {
-          SDL_RenderCopyExF(renderer, c.texture, c.hasSrc ? &c.src : nullptr, &c.dstF, 0, nullptr,
-                            c.flip);
-        } else {
-          SDL_RenderCopyF(renderer, c.texture, c.hasSrc ? &c.src : nullptr, &c.dstF);
-        }
-        break;
-      case Kind::quad: {
-        static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
-        if (c.texture) {
-          SDL_SetTextureBlendMode(c.texture, mode);
-          SDL_SetTextureAlphaMod(c.texture, 255);
-        }
-        SDL_SetRenderDrawBlendMode(renderer, mode);
-        SDL_RenderGeometry(renderer, c.texture, c.vertices.data(), 4, indices, 6);
-        break;
-      }
-    }
+    const bool under = std::any_of(held.begin(), held.end(), [&](const Command* h) {
+      return SDL_HasIntersection(&h->bounds, &c.bounds) == SDL_TRUE;
+    });
+    if (under) release();
+    run.push_back(&c);
   }
+  release();
   SDL_RenderSetClipRect(renderer, nullptr);
   reset();
   return changed;
+}
+
+void DrawList::issue(SDL_Renderer* renderer, const Command& c, SDL_Rect& clip) const {
+  if (c.clip.x != clip.x || c.clip.y != clip.y || c.clip.w != clip.w || c.clip.h != clip.h) {
+    clip = c.clip;
+    SDL_RenderSetClipRect(renderer, &clip);
+  }
+  const SDL_BlendMode mode = c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  switch (c.kind) {
+    case Kind::fill:
+      SDL_SetRenderDrawBlendMode(renderer, mode);
+      SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+      if (c.pieceCount > 0) {
+        SDL_RenderFillRects(renderer, &pieces_[c.firstPiece], static_cast<int>(c.pieceCount));
+      } else {
+        SDL_RenderFillRect(renderer, &c.bounds);
+      }
+      break;
+    case Kind::copy:
+      SDL_SetTextureBlendMode(c.texture, mode);
+      SDL_SetTextureAlphaMod(c.texture, c.alpha);
+      SDL_RenderCopy(renderer, c.texture, &c.src, &c.dst);
+      break;
+    case Kind::copyF:
+      SDL_SetTextureBlendMode(c.texture, mode);
+      SDL_SetTextureAlphaMod(c.texture, c.alpha);
+      if (c.flip != SDL_FLIP_NONE) {
+        SDL_RenderCopyExF(renderer, c.texture, c.hasSrc ? &c.src : nullptr, &c.dstF, 0, nullptr,
+                          c.flip);
+      } else {
+        SDL_RenderCopyF(renderer, c.texture, c.hasSrc ? &c.src : nullptr, &c.dstF);
+      }
+      break;
+    case Kind::quad: {
+      static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+      if (c.texture) {
+        SDL_SetTextureBlendMode(c.texture, mode);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+      }
+      SDL_SetRenderDrawBlendMode(renderer, mode);
+      SDL_RenderGeometry(renderer, c.texture, c.vertices.data(), 4, indices, 6);
+      break;
+    }
+  }
 }
 
 // The renderer first finishes what it was given, then the bands write the run over it.

@@ -72,6 +72,7 @@ class DrawList {
   static bool same(const Command& a, const Command& b);
   SDL_Rect damage() const;
   bool direct(const Command& c) const;
+  void issue(SDL_Renderer* renderer, const Command& c, SDL_Rect& clip) const;
   void writeRun(SDL_Renderer* renderer, const std::vector<const Command*>& run,
                 const SDL_Rect& rows) const;
   void writeBand(const Command* const* run, std::size_t count, const SDL_Rect& rows) const;

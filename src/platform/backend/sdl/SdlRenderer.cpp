@@ -122,7 +122,7 @@ struct SdlRenderer::Impl {
       decoder = std::make_unique<ImageDecoder>(std::clamp(cores - 1, 1, 4));
     }
     if (options.target) {
-      bands = std::make_unique<BandPool>(std::clamp(cores / 2, 1, 8));
+      bands = std::make_unique<BandPool>(std::clamp(cores / 2, 1, 4));
       list.setTarget(options.target, bands.get());
     }
   }
@@ -370,8 +370,10 @@ struct SdlRenderer::Impl {
       it->second.lastUsed = frame;
       return &it->second;
     }
+    // Tiles are made on this thread, so their time is the frame's: what the budget leaves out
+    // shows white for a frame or two, and a frame of a transition stays within half of 60 Hz.
     const Uint64 elapsed = SDL_GetPerformanceCounter() - frameStart;
-    const Uint64 budget = SDL_GetPerformanceFrequency() * (mustHave ? 10 : 3) / 1000;
+    const Uint64 budget = SDL_GetPerformanceFrequency() * (mustHave ? 3 : 1) / 1000;
     if (options.decodeInBackground && elapsed > budget) {
       tilesDeferred = true;
       return nullptr;

@@ -145,7 +145,9 @@ std::pair<double, double> SdlWindow::toFramePixels(int x, int y) const {
 
 int SdlWindow::run(Runtime& runtime, SdlResources& resources) {
   const ScreenMetrics metrics = runtime.screen();
-  SdlRenderer drawer(renderer_, resources, metrics);
+  SdlRenderer::Options options;
+  options.target = frame_;
+  SdlRenderer drawer(renderer_, resources, metrics, options);
   const Uint32 wake = wakeEventType();
   drawer.setOnImageDecoded([wake] {
     SDL_Event e{};
