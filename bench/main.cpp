@@ -17,10 +17,13 @@
 #include "BenchAssets.h"
 #include "HeavyPage.h"
 #include "app/SceneCatalogue.h"
+#include "app/main/Startup.h"
 #include "app/shared/AppContext.h"
 #include "platform/Runtime.h"
+#include "platform/backend/sdl/FramePresenter.h"
 #include "platform/backend/sdl/SdlRenderer.h"
 #include "platform/backend/sdl/SdlResources.h"
+#include "platform/backend/sdl/SdlWindow.h"
 #include "platform/services/NullServices.h"
 
 namespace {
@@ -71,14 +74,27 @@ struct World {
   platform::Runtime runtime;
 };
 
+// What frames are drawn into: a surface, or (windowed) the frame of a window opened as the
+// app's is, without GL, shown by copying what changed onto the window's surface.
 struct Target {
-  Target(int w, int h) {
+  Target(int w, int h, bool windowed = false) {
+    if (windowed) {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        window = SDL_CreateWindow("bench", 0, 0, w, h, 0);
+      }
+      if (!window) {
+        std::fprintf(stderr, "bench: no window (%s); run it under an X display\n", SDL_GetError());
+        std::exit(2);
+      }
+    }
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
     renderer = SDL_CreateSoftwareRenderer(surface);
   }
   ~Target() {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
   }
   // The renderer's options as the headless driver and the window give them.
   platform::sdl::SdlRenderer::Options options(bool decodeInBackground = true) const {
@@ -87,8 +103,20 @@ struct Target {
     o.target = surface;
     return o;
   }
-  SDL_Surface* surface;
-  SDL_Renderer* renderer;
+  // Ends the frame: the renderer's queue carried out and, windowed, the frame on the screen.
+  void present(bool whole = false) {
+    SDL_RenderFlush(renderer);
+    if (!window) return;
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    const auto rects = platform::sdl::presentFrame(surface, shown, whole);
+    if (!rects.empty()) {
+      SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+    }
+    SDL_PumpEvents();
+  }
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
 };
 
 // The floor: one full-screen clear. Hot, 200 back to back on memory still in cache; paced,
@@ -150,13 +178,19 @@ void warm(platform::sdl::SdlRenderer& r, platform::Group& stage) {
   }
 }
 
-Stats scrolling(const std::filesystem::path& assets, int w, int h) {
+struct ScrollFigures {
+  Stats draw;
+  Stats present;
+};
+
+ScrollFigures scrolling(const std::filesystem::path& assets, int w, int h, bool windowed) {
   World world(assets, w, h);
-  Target target(w, h);
+  Target target(w, h, windowed);
   auto view = bench::buildHeavyPage(world.runtime, world.runtime.sceneLayer(), 12, 0);
   platform::sdl::SdlRenderer r(target.renderer, world.resources, world.metrics, target.options());
   warm(r, world.runtime.stage());
-  std::vector<double> frames;
+  target.present(true);
+  std::vector<double> frames, presents;
   // 40 units a frame (2400 a second, a brisk flick) for 10 s: through about 3.5 images.
   for (int i = 0; i < 600; ++i) {
     const auto s = Clock::now();
@@ -164,9 +198,12 @@ Stats scrolling(const std::filesystem::path& assets, int w, int h) {
     r.draw(world.runtime.stage());
     SDL_RenderFlush(target.renderer);
     frames.push_back(msSince(s));
+    const auto p = Clock::now();
+    target.present();
+    presents.push_back(msSince(p));
     paceFrom(s);
   }
-  return statsOf(frames);
+  return {statsOf(frames), statsOf(presents)};
 }
 
 class PageScene : public platform::Scene {
@@ -298,13 +335,13 @@ void manyScenes(const std::filesystem::path& assets, bool draw, int w, int h) {
 
 // The app itself over the demo content pack: every scene of its catalogue entered in turn, 36
 // frames each, every frame drawn.
-void appScenes(const std::filesystem::path& assets, int w, int h) {
+void appScenes(const std::filesystem::path& assets, int w, int h, bool windowed) {
   World world(assets, w, h);
   app::ProfileStore profiles(world.store, world.console);
   app::AppContext ctx{world.runtime,        profiles,           app::UserProfile{},
                       app::StartupValues{}, app::AppSettings{}, {}};
   app::registerScenes(ctx);
-  Target target(w, h);
+  Target target(w, h, windowed);
   platform::sdl::SdlRenderer r(target.renderer, world.resources, world.metrics,
                                target.options(false));
   for (const auto& def : app::sceneCatalogue()) {
@@ -312,8 +349,60 @@ void appScenes(const std::filesystem::path& assets, int w, int h) {
     for (int f = 0; f < 36; ++f) {
       world.runtime.advanceBy(frameMs);
       r.draw(world.runtime.stage());
+      target.present();
     }
   }
+}
+
+// The app in its own window, as a student starts it. `startedAt`: the steady clock when the
+// parent started this process, in ns. Prints the milliseconds from then to the first present,
+// or with `idle`, the CPU ticks and presents over 10 s once the home menu has settled.
+void appWindow(const std::filesystem::path& assets, long long startedAt, bool idle) {
+  const auto start = Clock::time_point(std::chrono::nanoseconds(startedAt));
+  std::string why;
+  auto window = platform::sdl::SdlWindow::open("bench", std::pair{768, 1024}, &why);
+  if (!window) {
+    std::printf("-1\n");
+    return;
+  }
+  const auto metrics = window->metrics();
+  World world(assets, metrics.pixelWidth, metrics.pixelHeight);
+  app::ProfileStore profiles(world.store, world.console);
+  app::AppContext ctx{world.runtime,        profiles,           app::UserProfile{},
+                      app::StartupValues{}, app::AppSettings{}, {}};
+  app::registerScenes(ctx);
+  const auto banner = app::startUp(ctx);
+  int presents = 0;
+  window->onPresented([&](platform::sdl::SdlRenderer&) {
+    ++presents;
+    if (!idle && presents == 1) {
+      std::printf("%.1f\n", msSince(start));
+      window->stop();
+    }
+  });
+  if (idle) {
+    auto& loop = world.runtime.loop();
+    int presentsBefore = 0;
+    long ticksBefore = 0;
+    const auto ticks = [] {
+      std::ifstream stat("/proc/self/stat");
+      std::string field;
+      long sum = 0;
+      for (int i = 1; i <= 15 && stat >> field; ++i) {
+        if (i == 14 || i == 15) sum += std::stol(field);
+      }
+      return sum;
+    };
+    loop.after(5000, [&] {
+      presentsBefore = presents;
+      ticksBefore = ticks();
+    });
+    loop.after(15000, [&] {
+      std::printf("%ld %d\n", ticks() - ticksBefore, presents - presentsBefore);
+      window->stop();
+    });
+  }
+  window->run(world.runtime, world.resources);
 }
 
 // The high-water mark of this process's memory (VmHWM), in MB.
@@ -346,11 +435,31 @@ std::filesystem::path appAssets() {
 
 }  // namespace
 
+// Runs this program again with `args` and reads the first line it prints.
+std::string childLine(const std::filesystem::path& assets, const std::string& args) {
+  const std::string cmd =
+      "/proc/" + std::to_string(getpid()) + "/exe '" + assets.string() + "' " + args;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return "";
+  char buf[256] = {0};
+  if (!std::fgets(buf, sizeof buf, p)) buf[0] = 0;
+  pclose(p);
+  return buf;
+}
+
+double median(std::vector<double> v) {
+  return v.empty() ? -1 : statsOf(std::move(v)).median;
+}
+
 int main(int argc, char** argv) {
   const std::filesystem::path assets =
       argc > 1 ? std::filesystem::path(argv[1])
                : std::filesystem::temp_directory_path() / "orvanta-bench-assets";
   std::filesystem::create_directories(assets);
+  if (argc > 3 && (std::string(argv[2]) == "--app-window" || std::string(argv[2]) == "--idle")) {
+    appWindow(appAssets(), std::atoll(argv[3]), std::string(argv[2]) == "--idle");
+    return 0;
+  }
   if (argc > 4) {
     const std::string run = argv[2];
     const int w = std::atoi(argv[3]);
@@ -367,12 +476,12 @@ int main(int argc, char** argv) {
     if (run == "--scroll") {
       bench::linkPageImages(assets, 403);
       bench::writeButtonImages(assets);
-      const Stats s = scrolling(assets, w, h);
-      std::printf("scroll median %.2f ms, slowest %.2f ms\n", s.median, s.slowest);
+      const ScrollFigures s = scrolling(assets, w, h, false);
+      std::printf("scroll median %.2f ms, slowest %.2f ms\n", s.draw.median, s.draw.slowest);
       return 0;
     }
-    if (run == "--app-scenes") {
-      appScenes(appAssets(), w, h);
+    if (run == "--app-scenes" || run == "--app-scenes-windowed") {
+      appScenes(appAssets(), w, h, run == "--app-scenes-windowed");
     } else {
       manyScenes(assets, run == "--scenes-drawn", w, h);
     }
@@ -387,13 +496,14 @@ int main(int argc, char** argv) {
       "| scroll slowest | frames > 16.7 ms | tap to first frame | tap to images | transition "
       "slowest |\n");
   std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
-  for (auto [w, h] : {std::pair{768, 1024}, std::pair{1536, 2048}}) {
+  const std::pair<int, int> sizes[] = {{768, 1024}, {1536, 2048}};
+  for (auto [w, h] : sizes) {
     Floor floor;
     {
       Target t(w, h);
       floor = floorOf(t);
     }
-    const Stats s = scrolling(assets, w, h);
+    const Stats s = scrolling(assets, w, h, false).draw;
     const TapFigures tap = tapToTransition(assets, w, h);
     std::printf(
         "| %dx%d | %.2f ms | %.2f ms | %.2f / %.2f ms | %.2f ms | %.2f | %.2f ms | %d of 600 | "
@@ -403,12 +513,43 @@ int main(int argc, char** argv) {
         tap.transition.slowest);
     std::fflush(stdout);
   }
-  std::printf("\npeak memory (MB), drawn on a surface:\n\n");
+  const bool display = std::getenv("DISPLAY") != nullptr;
+  if (display) {
+    std::printf(
+        "\nwindowed (the frame shown through the window's surface):\n\n| screen | draw median | "
+        "present median | present slowest | frame slowest |\n|---|---|---|---|---|\n");
+    for (auto [w, h] : sizes) {
+      const ScrollFigures f = scrolling(assets, w, h, true);
+      std::printf("| %dx%d | %.2f ms | %.2f ms | %.2f ms | %.2f ms |\n", w, h, f.draw.median,
+                  f.present.median, f.present.slowest, f.draw.slowest + f.present.slowest);
+      std::fflush(stdout);
+    }
+    std::vector<double> startups;
+    for (int i = 0; i < 7; ++i) {
+      const auto started = Clock::now().time_since_epoch();
+      const std::string line = childLine(
+          assets, "--app-window " +
+                      std::to_string(
+                          std::chrono::duration_cast<std::chrono::nanoseconds>(started).count()));
+      startups.push_back(std::atof(line.c_str()));
+    }
+    std::sort(startups.begin(), startups.end());
+    std::printf("\nthe app, process start to first present: median %.1f ms, slowest %.1f ms\n",
+                median(startups), startups.back());
+    const std::string idle = childLine(assets, "--idle 0");
+    long ticks = -1;
+    int presents = -1;
+    std::sscanf(idle.c_str(), "%ld %d", &ticks, &presents);
+    std::printf("the app idle on its home menu for 10 s: %ld CPU ticks, %d presents\n", ticks,
+                presents);
+  }
+  std::printf("\npeak memory (MB):\n\n");
   std::printf("| run | 768x1024 | 1536x2048 |\n|---|---|---|\n");
-  const std::pair<const char*, const char*> runs[] = {
+  std::vector<std::pair<const char*, const char*>> runs = {
       {"191 scenes / 403 images, headless", "--scenes-headless"},
       {"191 scenes / 403 images, drawing every frame", "--scenes-drawn"},
       {"the app's own scenes, drawing every frame", "--app-scenes"}};
+  if (display) runs.push_back({"the app's own scenes, windowed", "--app-scenes-windowed"});
   for (const auto& [label, run] : runs) {
     std::printf("| %s | %.0f | %.0f |\n", label, peakMegabytesOf(assets, run, 768, 1024),
                 peakMegabytesOf(assets, run, 1536, 2048));
