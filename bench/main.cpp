@@ -104,11 +104,11 @@ struct Target {
     return o;
   }
   // Ends the frame: the renderer's queue carried out and, windowed, the frame on the screen.
-  void present(bool whole = false) {
+  void present(const SDL_Rect* drawn = nullptr) {
     SDL_RenderFlush(renderer);
     if (!window) return;
     SDL_Surface* shown = SDL_GetWindowSurface(window);
-    const auto rects = platform::sdl::presentFrame(surface, shown, whole);
+    const auto rects = platform::sdl::presentFrame(surface, shown, drawn == nullptr, drawn);
     if (!rects.empty()) {
       SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
     }
@@ -189,7 +189,7 @@ ScrollFigures scrolling(const std::filesystem::path& assets, int w, int h, bool 
   auto view = bench::buildHeavyPage(world.runtime, world.runtime.sceneLayer(), 12, 0);
   platform::sdl::SdlRenderer r(target.renderer, world.resources, world.metrics, target.options());
   warm(r, world.runtime.stage());
-  target.present(true);
+  target.present();
   std::vector<double> frames, presents;
   // 40 units a frame (2400 a second, a brisk flick) for 10 s: through about 3.5 images.
   for (int i = 0; i < 600; ++i) {
@@ -199,7 +199,8 @@ ScrollFigures scrolling(const std::filesystem::path& assets, int w, int h, bool 
     SDL_RenderFlush(target.renderer);
     frames.push_back(msSince(s));
     const auto p = Clock::now();
-    target.present();
+    const SDL_Rect drawn = r.damage();
+    target.present(&drawn);
     presents.push_back(msSince(p));
     paceFrom(s);
   }
@@ -349,7 +350,8 @@ void appScenes(const std::filesystem::path& assets, int w, int h, bool windowed)
     for (int f = 0; f < 36; ++f) {
       world.runtime.advanceBy(frameMs);
       r.draw(world.runtime.stage());
-      target.present();
+      const SDL_Rect drawn = r.damage();
+      target.present(&drawn);
     }
   }
 }
