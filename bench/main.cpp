@@ -358,7 +358,8 @@ void appScenes(const std::filesystem::path& assets, int w, int h, bool windowed)
 
 // The app in its own window, as a student starts it. `startedAt`: the steady clock when the
 // parent started this process, in ns. Prints the milliseconds from then to the first present,
-// or with `idle`, the CPU ticks and presents over 10 s once the home menu has settled.
+// or with `idle`, the CPU ticks and presents over 10 s once the home menu has settled (the
+// splash hands over to it at about 6 s).
 void appWindow(const std::filesystem::path& assets, long long startedAt, bool idle) {
   const auto start = Clock::time_point(std::chrono::nanoseconds(startedAt));
   std::string why;
@@ -395,11 +396,11 @@ void appWindow(const std::filesystem::path& assets, long long startedAt, bool id
       }
       return sum;
     };
-    loop.after(5000, [&] {
+    loop.after(8000, [&] {
       presentsBefore = presents;
       ticksBefore = ticks();
     });
-    loop.after(15000, [&] {
+    loop.after(18000, [&] {
       std::printf("%ld %d\n", ticks() - ticksBefore, presents - presentsBefore);
       window->stop();
     });

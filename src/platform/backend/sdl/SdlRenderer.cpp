@@ -372,12 +372,14 @@ struct SdlRenderer::Impl {
     }
     // Tiles are made on this thread, so their time is the frame's: what the budget leaves out
     // shows white for a frame or two, and a frame of a transition stays within half of 60 Hz.
-    const Uint64 elapsed = SDL_GetPerformanceCounter() - frameStart;
+    // The budget counts tile making alone, so that every frame makes at least one and the
+    // frames asked for to finish them come to an end.
     const Uint64 budget = SDL_GetPerformanceFrequency() * (mustHave ? 3 : 1) / 1000;
-    if (options.decodeInBackground && elapsed > budget) {
+    if (options.decodeInBackground && tileTicks > budget) {
       tilesDeferred = true;
       return nullptr;
     }
+    const Uint64 made = SDL_GetPerformanceCounter();
     const int x0 = col * tileWidth;
     const int y0 = row * tileHeight;
     SDL_Surface* surface = scaleTile(e, width, height, x0, y0, std::min(tileWidth, width - x0),
@@ -395,6 +397,7 @@ struct SdlRenderer::Impl {
       if (!t.texture) return nullptr;
     }
     bytes += bytesOf(t.width, t.height);
+    tileTicks += SDL_GetPerformanceCounter() - made;
     return &e.tiles.emplace(std::pair{col, row}, t).first->second;
   }
 
@@ -598,9 +601,9 @@ struct SdlRenderer::Impl {
 
   void draw(Group& stage) {
     ++frame;
-    frameStart = SDL_GetPerformanceCounter();
     tilesDeferred = false;
     standIns = 0;
+    tileTicks = 0;
     uploadDecoded();
     const Box screenBox{0, 0, static_cast<double>(metrics.pixelWidth),
                         static_cast<double>(metrics.pixelHeight)};
@@ -620,9 +623,9 @@ struct SdlRenderer::Impl {
   std::unordered_map<std::string, ImageEntry> images;
   std::unordered_map<std::string, TextEntry> texts;
   std::uint64_t frame = 0;
-  Uint64 frameStart = 0;
   bool tilesDeferred = false;  // some tile was left for the next frame
   int standIns = 0;
+  Uint64 tileTicks = 0;  // spent making tiles in this frame
   std::size_t bytes = 0;
   DrawList list;
   std::unique_ptr<BandPool> bands;
