@@ -117,6 +117,9 @@ struct SdlRenderer::Impl {
       : renderer(r), resources(res), metrics(m), options(o) {
     screen = {m.contentScale,         0, 0, m.contentScale, -m.left * m.contentScale,
               -m.top * m.contentScale};
+    if (options.textureBudgetBytes == 0) {
+      options.textureBudgetBytes = 8 * bytesOf(m.pixelWidth, m.pixelHeight);
+    }
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     if (options.decodeInBackground) {
       decoder = std::make_unique<ImageDecoder>(std::clamp(cores - 1, 1, 4));
