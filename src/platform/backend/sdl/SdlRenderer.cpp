@@ -125,7 +125,7 @@ struct SdlRenderer::Impl {
       decoder = std::make_unique<ImageDecoder>(std::clamp(cores - 1, 1, 4));
     }
     if (options.target) {
-      bands = std::make_unique<BandPool>(std::clamp(cores / 2, 1, 4));
+      bands = std::make_unique<BandPool>(std::clamp(cores / 2, 1, 8));
       list.setTarget(options.target, bands.get());
     }
   }
