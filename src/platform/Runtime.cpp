@@ -80,6 +80,11 @@ bool Runtime::animating() const {
 void Runtime::advanceTo(Millis t) {
   loop_.runDue();
   bool framed = false;
+  // What a pass schedules for its own instant runs in further passes there, so that virtual
+  // time settles before it moves on. A task that reposts itself forever would hold time still,
+  // so after a bounded number of passes at one instant the clock moves on regardless.
+  constexpr int passesPerInstant = 64;
+  int passesHere = 0;
   for (;;) {
     const Millis now = clock_.now();
     if (nextFrame_ <= now) {
@@ -89,17 +94,20 @@ void Runtime::advanceTo(Millis t) {
       loop_.runDue();
       continue;
     }
-    if (now >= t) break;
+    auto due = loop_.nextDue();
+    if (due && passesHere >= passesPerInstant) due.reset();
+    if (now >= t && !(due && *due <= now)) break;
     Millis stop = std::min(t, nextFrame_);
-    if (auto due = loop_.nextDue(); due && *due < stop) stop = std::max(*due, now);
+    if (due && *due < stop) stop = std::max(*due, now);
     if (!animating()) {
       // A frame with nothing animating changes nothing: only a task can start an animation,
       // so the frames up to the next task (or t) are skipped.
-      Millis until = t;
-      if (auto due = loop_.nextDue(); due && *due < until) until = std::max(*due, now);
+      Millis until = std::max(t, now);
+      if (due && *due < until) until = std::max(*due, now);
       stop = until;
       if (nextFrame_ <= until) nextFrame_ = frameAfter(until);
     }
+    passesHere = stop > now ? 0 : passesHere + 1;
     clock_.advanceTo(stop);
     framed = false;
     loop_.runDue();

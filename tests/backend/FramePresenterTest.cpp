@@ -65,6 +65,14 @@ TEST(FramePresenter, OfTheSameSizeOnlyTheRowsThatChangedAreCopiedAndReported) {
   EXPECT_EQ(pixel(window.get(), 11, 21), pixel(frame.get(), 11, 21));
   EXPECT_EQ(pixel(window.get(), 41, 26), pixel(frame.get(), 41, 26));
 
+  // Told where the frame was drawn, it looks at those rows only, changed or not.
+  fill(frame.get(), {0, 2, 64, 1}, 0, 255, 0);
+  fill(frame.get(), {0, 30, 64, 2}, 0, 255, 0);
+  const SDL_Rect drawn{0, 28, 64, 10};
+  auto within = presentFrame(frame.get(), window.get(), false, &drawn);
+  ASSERT_EQ(within.size(), 1u);
+  EXPECT_TRUE(within[0] == (SDL_Rect{0, 30, 64, 2}));
+
   // The window's pixels were lost: all of it again, though the frame is as it was.
   fill(window.get(), {0, 0, 64, 48}, 0, 0, 0);
   auto whole = presentFrame(frame.get(), window.get(), true);

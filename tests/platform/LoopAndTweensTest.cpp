@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,23 @@ TEST(Loop, ATimerSeesTheClockAtItsDueTime) {
   t.runtime.advanceBy(5000);
   EXPECT_EQ(seen, 1234.5);
   EXPECT_EQ(t.runtime.clock().now(), 5000);
+}
+
+TEST(Loop, APassRunsOnlyWhatWasDueWhenItBegan) {
+  testing_support::TestRuntime env;
+  auto& loop = env.runtime.loop();
+  int runs = 0;
+  std::function<void()> again = [&] {
+    ++runs;
+    loop.post(again);
+  };
+  loop.post(again);
+  EXPECT_EQ(loop.runDue(), 1);
+  EXPECT_EQ(loop.runDue(), 1);
+  EXPECT_EQ(runs, 2);
+  // Virtual time still moves on past a task that reposts itself forever.
+  env.runtime.advanceBy(100);
+  EXPECT_EQ(env.runtime.clock().now(), 100);
 }
 
 TEST(Tweens, AlphaRunsLinearlyAndEndsExactlyOnTime) {

@@ -252,6 +252,47 @@ TEST(LocalRewardedVideoService, ClosingBeforeTheEndDeclinesWithoutAReward) {
   EXPECT_FALSE(env.textCentre("Close"));
 }
 
+// The loop is driven pass by pass, as the window does, so that a countdown timer due "now"
+// again and again shows as passes that never end instead of hanging the test.
+TEST(LocalRewardedVideoService, TheCountdownKeepsToWholeSecondsFromAnyFractionalStart) {
+  for (const double start : {3000.1, 3000.2, 3000.3, 3000.7, 1234.567, 999.999, 1000.0001, 77.7,
+                             0.1, 5000.05, 12345.678, 1e6 + 0.3}) {
+    SCOPED_TRACE(start);
+    RewardedRun run({{"adSimulation.delayMs", 0}, {"rewardedVideo.durationMs", 5000}});
+    auto& env = run.env;
+    auto& loop = env.runtime.loop();
+    // Every countdown step takes a handful of passes; a timer that keeps itself due takes all.
+    auto passUntil = [&](Millis t) {
+      for (int passes = 0; passes < 50; ++passes) {
+        auto due = loop.nextDue();
+        if (!due || *due > t) {
+          env.runtime.clock().advanceTo(t);
+          return true;
+        }
+        env.runtime.clock().advanceTo(*due);
+        loop.runDue();
+      }
+      return false;
+    };
+    env.rewarded.load();
+    ASSERT_TRUE(passUntil(start));
+    env.rewarded.show();
+    ASSERT_TRUE(passUntil(start));
+    ASSERT_TRUE(env.rewarded.playing());
+    for (int k = 1; k <= 4; ++k) {
+      ASSERT_TRUE(passUntil(start + k * 1000 - 1e-3)) << k;
+      EXPECT_TRUE(env.textCentre("Video ends in " + std::to_string(6 - k) + " s")) << k;
+      ASSERT_TRUE(passUntil(start + k * 1000)) << k;
+      EXPECT_TRUE(env.textCentre("Video ends in " + std::to_string(5 - k) + " s")) << k;
+    }
+    ASSERT_TRUE(passUntil(start + 5000 - 1e-3));
+    EXPECT_TRUE(env.rewarded.playing());
+    ASSERT_TRUE(passUntil(start + 5000));
+    EXPECT_EQ(run.events.back(), "hidden");
+    EXPECT_FALSE(env.rewarded.playing());
+  }
+}
+
 TEST(LocalRewardedVideoService, VerboseLoggingWritesEveryCallAndEventButNeverTheKey) {
   RewardedRun run(nlohmann::json{{"rewardedVideo.durationMs", 1000}});
   auto& env = run.env;

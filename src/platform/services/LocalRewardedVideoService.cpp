@@ -1,5 +1,6 @@
 #include "platform/services/LocalRewardedVideoService.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -108,21 +109,25 @@ void LocalRewardedVideoService::show() {
 void LocalRewardedVideoService::startPlayback() {
   overlay_ = SimulatedOverlay::open(*runtime_, "Rewarded video (test)", [this] { decline(); });
   playbackStart_ = runtime_->loop().now();
+  ticksShown_ = 0;
   emitLater(RewardedEvent::Kind::displayed);
   emitLater(RewardedEvent::Kind::playbackBegan);
   tick();
 }
 
-// Wakes at each change of the whole seconds shown, then at the end.
+// Wakes once a second on a grid fixed at the start, then at the end. The due times are whole
+// seconds after the start, never a difference of two clock readings: such a difference can come
+// out a hair above zero, and a timer due a hair from now is due now, again and again.
 void LocalRewardedVideoService::tick() {
-  double remaining = durationMs_ - (runtime_->loop().now() - playbackStart_);
-  if (remaining <= 0) {
+  const Millis elapsed = static_cast<double>(ticksShown_) * 1000;
+  if (elapsed >= durationMs_) {
     finishPlayback();
     return;
   }
-  overlay_->setDetail(countdownText(remaining));
-  double untilNextSecond = remaining - (std::ceil(remaining / 1000) - 1) * 1000;
-  tickTimer_ = runtime_->loop().after(untilNextSecond, [this] { tick(); });
+  overlay_->setDetail(countdownText(durationMs_ - elapsed));
+  ++ticksShown_;
+  const Millis next = std::min(static_cast<double>(ticksShown_) * 1000, durationMs_);
+  tickTimer_ = runtime_->loop().at(playbackStart_ + next, [this] { tick(); });
 }
 
 void LocalRewardedVideoService::finishPlayback() {

@@ -68,6 +68,7 @@ class LocalRewardedVideoService : public RewardedVideoService {
   int videosLoaded_ = 0;
   std::shared_ptr<SimulatedOverlay> overlay_;
   Millis playbackStart_ = 0;
+  long ticksShown_ = 0;
   TimerId tickTimer_ = 0;
 };
 

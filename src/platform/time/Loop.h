@@ -30,8 +30,12 @@ class Loop {
   bool cancel(TimerId id);
   bool pending(TimerId id) const;
 
-  // Runs every task whose due time is at or before now, including tasks those tasks schedule
-  // for now or earlier. Returns how many ran.
+  // Runs fn once at the instant `due` (now, if that has passed). Lets a repeating task keep to
+  // a fixed grid instead of adding up delays.
+  TimerId at(Millis due, std::function<void()> fn);
+  // One pass: runs the tasks that were due when it was entered. What they schedule for now or
+  // earlier waits for the next pass, so a task that keeps rescheduling itself cannot hold the
+  // caller here. Returns how many ran.
   int runDue();
   std::optional<Millis> nextDue() const;
 

@@ -235,6 +235,7 @@ void Driver::screenshot(const std::filesystem::path& png) {
   {
     sdl::SdlRenderer::Options options;
     options.decodeInBackground = false;
+    options.target = surface;
     sdl::SdlRenderer drawer(renderer, *resources, m, options);
     drawer.draw(rt_.stage());
     SDL_RenderPresent(renderer);

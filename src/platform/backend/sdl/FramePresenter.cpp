@@ -10,13 +10,18 @@ Uint8* row(SDL_Surface* s, int y) {
   return static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
 }
 
-std::vector<SDL_Rect> copyChangedRows(SDL_Surface* frame, SDL_Surface* target, bool whole) {
+std::vector<SDL_Rect> copyChangedRows(SDL_Surface* frame, SDL_Surface* target, bool whole,
+                                      const SDL_Rect* drawn) {
   const auto rowBytes = static_cast<std::size_t>(frame->w) * frame->format->BytesPerPixel;
   const auto same = [&](int y) {
     return std::memcmp(row(frame, y), row(target, y), rowBytes) == 0;
   };
   int first = 0;
   int last = frame->h - 1;
+  if (!whole && drawn) {
+    first = std::max(first, drawn->y);
+    last = std::min(last, drawn->y + drawn->h - 1);
+  }
   if (!whole) {
     while (first <= last && same(first)) ++first;
     while (last >= first && same(last)) --last;
@@ -37,13 +42,14 @@ SDL_Rect letterboxRect(int frameW, int frameH, int targetW, int targetH) {
   return SDL_Rect{(targetW - w) / 2, (targetH - h) / 2, w, h};
 }
 
-std::vector<SDL_Rect> presentFrame(SDL_Surface* frame, SDL_Surface* target, bool whole) {
+std::vector<SDL_Rect> presentFrame(SDL_Surface* frame, SDL_Surface* target, bool whole,
+                                   const SDL_Rect* drawn) {
   if (!frame || !target || target->w <= 0 || target->h <= 0) return {};
   const bool sameSize = frame->w == target->w && frame->h == target->h;
   const bool sameFormat = frame->format->format == target->format->format;
   if (sameSize && sameFormat) {
     if (SDL_LockSurface(target) != 0) return {};
-    auto changed = copyChangedRows(frame, target, whole);
+    auto changed = copyChangedRows(frame, target, whole, drawn);
     SDL_UnlockSurface(target);
     return changed;
   }

@@ -15,6 +15,9 @@ SDL_Rect letterboxRect(int frameW, int frameH, int targetW, int targetH);
 // only the band of rows that differ is copied and reported. Where they differ (a window that
 // the desktop resized) the frame is scaled into its letterbox on black, and the whole target
 // is reported. `whole` asks for the full copy anyway (the target's pixels were lost).
-std::vector<SDL_Rect> presentFrame(SDL_Surface* frame, SDL_Surface* target, bool whole);
+// `drawn`, when known, holds every pixel drawn since the last present: rows outside it are
+// not compared.
+std::vector<SDL_Rect> presentFrame(SDL_Surface* frame, SDL_Surface* target, bool whole,
+                                   const SDL_Rect* drawn = nullptr);
 
 }  // namespace platform::sdl

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/backend/sdl/BandPool.h"
 #include "platform/backend/sdl/DrawList.h"
 #include "platform/backend/sdl/FontCache.h"
 #include "platform/backend/sdl/ImageDecoder.h"
@@ -77,7 +78,10 @@ std::size_t bytesOf(int w, int h) {
 
 struct SdlRenderer::Impl {
   enum class State { idle, decoding, ready, failed };
+  // Opaque tiles are kept as pixels alone when they are written straight into the target; a
+  // texture is made for one only if it is drawn translucent.
   struct Tile {
+    SDL_Surface* surface = nullptr;
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
@@ -114,9 +118,16 @@ struct SdlRenderer::Impl {
       : renderer(r), resources(res), metrics(m), options(o) {
     screen = {m.contentScale,         0, 0, m.contentScale, -m.left * m.contentScale,
               -m.top * m.contentScale};
+    if (options.textureBudgetBytes == 0) {
+      options.textureBudgetBytes = 8 * bytesOf(m.pixelWidth, m.pixelHeight);
+    }
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
     if (options.decodeInBackground) {
-      const int cores = static_cast<int>(std::thread::hardware_concurrency());
       decoder = std::make_unique<ImageDecoder>(std::clamp(cores - 1, 1, 4));
+    }
+    if (options.target) {
+      bands = std::make_unique<BandPool>(std::clamp(cores / 2, 1, 8));
+      list.setTarget(options.target, bands.get());
     }
   }
 
@@ -383,25 +394,34 @@ struct SdlRenderer::Impl {
       it->second.lastUsed = frame;
       return &it->second;
     }
-    const Uint64 elapsed = SDL_GetPerformanceCounter() - frameStart;
-    const Uint64 budget = SDL_GetPerformanceFrequency() * (mustHave ? 10 : 3) / 1000;
-    if (options.decodeInBackground && elapsed > budget) {
+    // Tiles are made on this thread, so their time is the frame's: what the budget leaves out
+    // shows white for a frame or two, and a frame of a transition stays within half of 60 Hz.
+    // The budget counts tile making alone, so that every frame makes at least one and the
+    // frames asked for to finish them come to an end.
+    const Uint64 budget = SDL_GetPerformanceFrequency() * (mustHave ? 3 : 1) / 1000;
+    if (options.decodeInBackground && tileTicks > budget) {
       tilesDeferred = true;
       return nullptr;
     }
+    const Uint64 made = SDL_GetPerformanceCounter();
     const int x0 = col * tileWidth;
     const int y0 = row * tileHeight;
     SDL_Surface* surface = scaleTile(e, width, height, x0, y0, std::min(tileWidth, width - x0),
                                      std::min(tileHeight, height - y0));
     if (!surface) return nullptr;
     Tile t;
-    t.texture = SDL_CreateTextureFromSurface(renderer, surface);
     t.width = surface->w;
     t.height = surface->h;
     t.lastUsed = frame;
-    SDL_FreeSurface(surface);
-    if (!t.texture) return nullptr;
+    if (e.opaque && list.hasTarget()) {
+      t.surface = surface;
+    } else {
+      t.texture = SDL_CreateTextureFromSurface(renderer, surface);
+      SDL_FreeSurface(surface);
+      if (!t.texture) return nullptr;
+    }
     bytes += bytesOf(t.width, t.height);
+    tileTicks += SDL_GetPerformanceCounter() - made;
     return &e.tiles.emplace(std::tuple{width, height, col, row}, t).first->second;
   }
 
@@ -424,11 +444,17 @@ struct SdlRenderer::Impl {
         if (!SDL_IntersectRect(&area, &visible, &part)) continue;
         Tile* t = tile(e, dest.w, dest.h, col, row, true);
         if (!t) {
+          ++standIns;
           list.fill(part, SDL_Color{255, 255, 255, channel(alpha)}, c);
           continue;
         }
         const SDL_Rect src{part.x - area.x, part.y - area.y, part.w, part.h};
-        list.copy(t->texture, src, part, c, e.opaque, channel(alpha));
+        const Uint8 a = channel(alpha);
+        if (t->surface && !t->texture && a < 255) {
+          t->texture = SDL_CreateTextureFromSurface(renderer, t->surface);
+          if (t->texture) bytes += bytesOf(t->width, t->height);
+        }
+        list.copy(t->texture, src, part, c, e.opaque, a, t->surface);
       }
     }
     const int lastRow = (dest.h - 1) / tileHeight;
@@ -443,12 +469,23 @@ struct SdlRenderer::Impl {
     }
   }
 
-  void dropTiles(ImageEntry& e) {
-    for (auto& [key, t] : e.tiles) {
+  void freeTile(Tile& t) {
+    if (t.texture) {
       SDL_DestroyTexture(t.texture);
-      bytes -= bytesOf(t.width, t.height);
+      if (t.surface) bytes -= bytesOf(t.width, t.height);
     }
+    if (t.surface) SDL_FreeSurface(t.surface);
+    bytes -= bytesOf(t.width, t.height);
+  }
+
+  // Also while the last frame still showed them: their addresses may come back for other
+  // pixels, which the comparison with the last frame would not see. (What release() lets go
+  // as stale was not in the last frame.)
+  void dropTiles(ImageEntry& e) {
+    if (e.tiles.empty()) return;
+    for (auto& [key, t] : e.tiles) freeTile(t);
     e.tiles.clear();
+    list.invalidate();
   }
 
   void drawImage(const ImageObject& img, const Affine& m, double alpha, const Box& clip) {
@@ -472,6 +509,7 @@ struct SdlRenderer::Impl {
         drawPlaceholder(img, e.problem, m, alpha, clip);
         break;
       default:
+        ++standIns;
         fill(m, s.width, s.height, Color{1, 1, 1, 1}, alpha, clip);
     }
   }
@@ -545,8 +583,7 @@ struct SdlRenderer::Impl {
       }
       for (auto t = e.tiles.begin(); t != e.tiles.end();) {
         if (stale(t->second.lastUsed)) {
-          SDL_DestroyTexture(t->second.texture);
-          bytes -= bytesOf(t->second.width, t->second.height);
+          freeTile(t->second);
           t = e.tiles.erase(t);
         } else {
           ++t;
@@ -576,6 +613,7 @@ struct SdlRenderer::Impl {
       SDL_DestroyTexture(e.texture);
       bytes -= bytesOf(e.source->w, e.source->h);
       e.texture = nullptr;
+      list.invalidate();
     }
     if (e.source) {
       bytes -= bytesOf(e.source->w, e.source->h);
@@ -587,15 +625,16 @@ struct SdlRenderer::Impl {
 
   void draw(Group& stage) {
     ++frame;
-    frameStart = SDL_GetPerformanceCounter();
     tilesDeferred = false;
+    standIns = 0;
+    tileTicks = 0;
     uploadDecoded();
     const Box screenBox{0, 0, static_cast<double>(metrics.pixelWidth),
                         static_cast<double>(metrics.pixelHeight)};
     list.reset();
     list.fill(pixelRect(screenBox), SDL_Color{0, 0, 0, 255}, pixelRect(screenBox));
     drawObject(stage, screen, 1, screenBox);
-    list.flush(renderer);
+    damage = list.flush(renderer);
     release();
   }
 
@@ -608,10 +647,13 @@ struct SdlRenderer::Impl {
   std::unordered_map<std::string, ImageEntry> images;
   std::unordered_map<std::string, TextEntry> texts;
   std::uint64_t frame = 0;
-  Uint64 frameStart = 0;
   bool tilesDeferred = false;  // some tile was left for the next frame
+  int standIns = 0;
+  Uint64 tileTicks = 0;  // spent making tiles in this frame
   std::size_t bytes = 0;
   DrawList list;
+  std::unique_ptr<BandPool> bands;
+  SDL_Rect damage{0, 0, 0, 0};
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlResources& resources, ScreenMetrics metrics)
@@ -627,12 +669,24 @@ void SdlRenderer::draw(Group& stage) {
   impl_->draw(stage);
 }
 
+int SdlRenderer::standIns() const {
+  return impl_->standIns;
+}
+
 bool SdlRenderer::wantsRedraw() const {
   return impl_->tilesDeferred || (impl_->decoder && impl_->decoder->hasFinished());
 }
 
 void SdlRenderer::setOnImageDecoded(std::function<void()> cb) {
   if (impl_->decoder) impl_->decoder->setOnFinished(std::move(cb));
+}
+
+SDL_Rect SdlRenderer::damage() const {
+  return impl_->damage;
+}
+
+void SdlRenderer::invalidate() {
+  impl_->list.invalidate();
 }
 
 std::size_t SdlRenderer::textureBytes() const {

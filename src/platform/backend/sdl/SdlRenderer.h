@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +10,7 @@
 #include "platform/display/ScreenMetrics.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace platform::sdl {
 
@@ -24,8 +27,12 @@ class SdlRenderer {
     bool decodeInBackground = true;
     // A texture not drawn (nor near the screen) for this many frames is released.
     int releaseAfterFrames = 90;
-    // Textures beyond this many bytes are released, least recently drawn first.
-    std::size_t textureBudgetBytes = std::size_t{160} << 20;
+    // Textures beyond this many bytes are released, least recently drawn first. 0: eight
+    // screens' worth of pixels, about the images of the scene shown and the last one or two.
+    std::size_t textureBudgetBytes = 0;
+    // The software renderer's own surface, when it draws into one: opaque fills and image
+    // tiles are then written straight into it, on several threads.
+    SDL_Surface* target = nullptr;
   };
 
   SdlRenderer(SDL_Renderer* renderer, SdlResources& resources, ScreenMetrics metrics);
@@ -35,8 +42,15 @@ class SdlRenderer {
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-  // Clears the target and draws the tree; the caller presents.
+  // Draws the tree over what the target holds from the last draw, redrawing only the box that
+  // changed (damage()); the caller presents.
   void draw(Group& stage);
+  // The box the last draw wrote, in pixels; empty when nothing changed.
+  SDL_Rect damage() const;
+  // The target lost what was drawn (a new or resized window surface): the next draw is whole.
+  void invalidate();
+  // How many images (or tiles of them) the last draw showed as white stand-ins.
+  int standIns() const;
   // True when images decoded since the last frame are waiting to be shown.
   bool wantsRedraw() const;
   // Runs on a decoding thread whenever an image finishes decoding.

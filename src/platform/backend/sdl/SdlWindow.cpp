@@ -130,10 +130,10 @@ SdlWindow::~SdlWindow() {
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-void SdlWindow::present(bool whole) {
+void SdlWindow::present(bool whole, const SDL_Rect* drawn) {
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (!target) return;
-  const std::vector<SDL_Rect> changed = presentFrame(frame_, target, whole);
+  const std::vector<SDL_Rect> changed = presentFrame(frame_, target, whole, drawn);
   if (!changed.empty()) {
     SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
   }
@@ -155,7 +155,9 @@ std::pair<double, double> SdlWindow::toFramePixels(int x, int y) const {
 
 int SdlWindow::run(Runtime& runtime, SdlResources& resources) {
   const ScreenMetrics metrics = runtime.screen();
-  SdlRenderer drawer(renderer_, resources, metrics);
+  SdlRenderer::Options options;
+  options.target = frame_;
+  SdlRenderer drawer(renderer_, resources, metrics, options);
   const Uint32 wake = wakeEventType();
   drawer.setOnImageDecoded([wake] {
     SDL_Event e{};
@@ -223,7 +225,8 @@ int SdlWindow::run(Runtime& runtime, SdlResources& resources) {
       runtime.markDrawn();
       // Carries out what the renderer has queued, so that the frame holds it.
       SDL_RenderPresent(renderer_);
-      present(presentWhole);
+      const SDL_Rect drawn = drawer.damage();
+      present(presentWhole, &drawn);
       presentWhole = false;
       forceDraw = false;
       if (presented_) presented_(drawer);

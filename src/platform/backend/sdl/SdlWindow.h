@@ -11,6 +11,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace platform {
 class Runtime;
@@ -60,7 +61,8 @@ class SdlWindow {
  private:
   SdlWindow(SDL_Window* w, SDL_Surface* frame, SDL_Renderer* r);
   // Copies the frame onto the window; `whole` after the window's pixels were lost or resized.
-  void present(bool whole);
+  // `drawn`: the box drawn since the last present, when known.
+  void present(bool whole, const SDL_Rect* drawn = nullptr);
   // A point in window coordinates -> a pixel of the frame.
   std::pair<double, double> toFramePixels(int x, int y) const;
 
