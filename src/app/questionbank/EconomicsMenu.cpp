@@ -1,15 +1,12 @@
 #include "app/questionbank/EconomicsMenu.h"
 
+#include "app/questionbank/SubjectMenu.h"
 #include "app/shared/MenuRule.h"
 
 namespace app {
 
 MenuScene economicsMenu() {
-  MenuScene menu;
-  menu.sceneName = "questionbank/economics";
-  menu.backTarget = "questionbank/questionBank";
-  menu.scrollArea = ScrollArea{
-      .left = 0, .topPadding = 0, .bottomPadding = 0, .friction = defaultFriction, .bounce = true};
+  MenuScene menu = subjectMenu("questionbank/economics");
 
   // clang-format off
   menu.entries = entriesByRule(menu.sceneName, {.left = 30, .width = 710}, {

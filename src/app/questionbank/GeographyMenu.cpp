@@ -1,15 +1,12 @@
 #include "app/questionbank/GeographyMenu.h"
 
+#include "app/questionbank/SubjectMenu.h"
 #include "app/shared/MenuRule.h"
 
 namespace app {
 
 MenuScene geographyMenu() {
-  MenuScene menu;
-  menu.sceneName = "questionbank/geography";
-  menu.backTarget = "questionbank/questionBank";
-  menu.scrollArea = ScrollArea{
-      .left = 0, .topPadding = 0, .bottomPadding = 0, .friction = defaultFriction, .bounce = true};
+  MenuScene menu = subjectMenu("questionbank/geography");
   menu.pointsLabel = PointsLabelPlacement::besideBack;
   menu.notEnoughNote = NoteStyle::onFooter;
   menu.reloadsProfile = true;

@@ -1,13 +1,11 @@
 #include "app/questionbank/HistoryMenu.h"
 
+#include "app/questionbank/SubjectMenu.h"
+
 namespace app {
 
 MenuScene historyMenu() {
-  MenuScene menu;
-  menu.sceneName = "questionbank/history";
-  menu.backTarget = "questionbank/questionBank";
-  menu.scrollArea = ScrollArea{
-      .left = 0, .topPadding = 0, .bottomPadding = 0, .friction = defaultFriction, .bounce = true};
+  MenuScene menu = subjectMenu("questionbank/history");
   menu.pointsLabel = PointsLabelPlacement::besideBack;
   menu.notEnoughNote = NoteStyle::belowList;
   menu.reloadsProfile = true;

@@ -1,15 +1,12 @@
 #include "app/questionbank/PoliticalScienceMenu.h"
 
+#include "app/questionbank/SubjectMenu.h"
 #include "app/shared/MenuRule.h"
 
 namespace app {
 
 MenuScene politicalScienceMenu() {
-  MenuScene menu;
-  menu.sceneName = "questionbank/politicalScience";
-  menu.backTarget = "questionbank/questionBank";
-  menu.scrollArea = ScrollArea{
-      .left = 0, .topPadding = 0, .bottomPadding = 0, .friction = defaultFriction, .bounce = true};
+  MenuScene menu = subjectMenu("questionbank/politicalScience");
   menu.pointsLabel = PointsLabelPlacement::besideBack;
   menu.notEnoughNote = NoteStyle::belowList;
   menu.reloadsProfile = true;
