@@ -312,6 +312,34 @@ TEST(ContentFiles, ATallImagesFirstFrameIsDrawnFromTilesOfWhatShows) {
   SDL_FreeSurface(target);
 }
 
+// A fade draws opaque tiles through textures made for it; once the image is opaque again
+// those copies go, and the renderer holds what it held before the fade.
+TEST(ContentFiles, AFadesTileCopiesAreLetGoOnceItEnds) {
+  BackendRuntime b;
+  writeImage(b.assets.path / "page.png", 400, 800, {0, 0, 255, 255});
+  auto img = b.runtime.display().newImage("page.png");
+  img->setAnchor(0, 0);
+  b.runtime.sceneLayer().insert(img);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  {
+    platform::sdl::SdlRenderer::Options options;
+    options.decodeInBackground = false;
+    options.target = target;
+    platform::sdl::SdlRenderer drawer(renderer, b.resources, b.metrics, options);
+    drawer.draw(b.runtime.stage());
+    const std::size_t opaque = drawer.textureBytes();
+    img->setAlpha(0.5);
+    drawer.draw(b.runtime.stage());
+    EXPECT_GT(drawer.textureBytes(), opaque);
+    img->setAlpha(1);
+    for (int i = 0; i < 3; ++i) drawer.draw(b.runtime.stage());
+    EXPECT_EQ(drawer.textureBytes(), opaque);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
 TEST(ContentFiles, AMissingAndAnUnusableCaptionFontEachFallBackWithTheirOwnLine) {
   struct FontCase {
     const char* name;

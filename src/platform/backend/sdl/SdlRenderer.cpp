@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -86,6 +89,7 @@ struct SdlRenderer::Impl {
     int width = 0;
     int height = 0;
     std::uint64_t lastUsed = 0;
+    std::uint64_t translucentUsed = 0;  // the last frame that drew it through its texture
   };
   // A decoded image: its pixels, drawn through tiles already scaled to the size on screen
   // (copies without scaling are what the software renderer does fast), or through one
@@ -119,8 +123,15 @@ struct SdlRenderer::Impl {
     screen = {m.contentScale,         0, 0, m.contentScale, -m.left * m.contentScale,
               -m.top * m.contentScale};
     if (options.textureBudgetBytes == 0) {
-      options.textureBudgetBytes = 8 * bytesOf(m.pixelWidth, m.pixelHeight);
+      options.textureBudgetBytes = 4 * bytesOf(m.pixelWidth, m.pixelHeight);
     }
+#if defined(__GLIBC__)
+    // Pixels come and go in blocks of a megabyte or more. glibc otherwise raises its mmap
+    // threshold after the first such block is freed and serves the next ones from its heaps,
+    // which keep the freed pages: the process then holds tens of megabytes more than the
+    // renderer does.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     if (options.decodeInBackground) {
       decoder = std::make_unique<ImageDecoder>(std::clamp(cores - 1, 1, 4));
@@ -450,9 +461,12 @@ struct SdlRenderer::Impl {
         }
         const SDL_Rect src{part.x - area.x, part.y - area.y, part.w, part.h};
         const Uint8 a = channel(alpha);
-        if (t->surface && !t->texture && a < 255) {
-          t->texture = SDL_CreateTextureFromSurface(renderer, t->surface);
-          if (t->texture) bytes += bytesOf(t->width, t->height);
+        if (t->surface && a < 255) {
+          if (!t->texture) {
+            t->texture = SDL_CreateTextureFromSurface(renderer, t->surface);
+            if (t->texture) bytes += bytesOf(t->width, t->height);
+          }
+          t->translucentUsed = frame;
         }
         list.copy(t->texture, src, part, c, e.opaque, a, t->surface);
       }
@@ -585,9 +599,18 @@ struct SdlRenderer::Impl {
         if (stale(t->second.lastUsed)) {
           freeTile(t->second);
           t = e.tiles.erase(t);
-        } else {
-          ++t;
+          continue;
         }
+        // A fade's copy of an opaque tile, kept as pixels too: once the fade is over it only
+        // doubles the tile's bytes.
+        Tile& kept = t->second;
+        if (kept.surface && kept.texture && kept.translucentUsed + 1 < frame) {
+          SDL_DestroyTexture(kept.texture);
+          kept.texture = nullptr;
+          bytes -= bytesOf(kept.width, kept.height);
+          list.invalidate();
+        }
+        ++t;
       }
       if (e.texture &&
           e.drawnFrame + static_cast<std::uint64_t>(options.releaseAfterFrames) < frame) {

@@ -27,8 +27,8 @@ class SdlRenderer {
     bool decodeInBackground = true;
     // A texture not drawn (nor near the screen) for this many frames is released.
     int releaseAfterFrames = 90;
-    // Textures beyond this many bytes are released, least recently drawn first. 0: eight
-    // screens' worth of pixels, about the images of the scene shown and the last one or two.
+    // Textures beyond this many bytes are released, least recently drawn first. 0: four
+    // screens' worth of pixels, about the images of the two scenes a transition shows.
     std::size_t textureBudgetBytes = 0;
     // The software renderer's own surface, when it draws into one: opaque fills and image
     // tiles are then written straight into it, on several threads.
