@@ -4,6 +4,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <optional>
 
 #include "backend/BackendFixture.h"
 #include "platform/backend/headless/Driver.h"
@@ -290,54 +292,57 @@ TEST(ContentFiles, APlaceholdersPathShowsWhereverItIsScrolledTo) {
   EXPECT_TRUE(isPlaceholderGrey(shot.at(390, 500)));
 }
 
+// One image of one colour at the stage's corner, and a renderer of its own that decodes on
+// the spot, drawing into a 768 x 1024 target.
+struct OneImageDrawer {
+  OneImageDrawer(const char* file, int w, int h, bool drawsIntoTarget) {
+    writeImage(b.assets.path / file, w, h, {0, 0, 255, 255});
+    img = b.runtime.display().newImage(file);
+    img->setAnchor(0, 0);
+    b.runtime.sceneLayer().insert(img);
+    platform::sdl::SdlRenderer::Options options;
+    options.decodeInBackground = false;
+    if (drawsIntoTarget) options.target = target;
+    drawer.emplace(renderer, b.resources, b.metrics, options);
+  }
+  ~OneImageDrawer() {
+    drawer.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+  }
+  OneImageDrawer(const OneImageDrawer&) = delete;
+  OneImageDrawer& operator=(const OneImageDrawer&) = delete;
+  void draw() { drawer->draw(b.runtime.stage()); }
+  std::size_t bytes() const { return drawer->textureBytes(); }
+
+  BackendRuntime b;
+  std::shared_ptr<platform::ImageObject> img;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  std::optional<platform::sdl::SdlRenderer> drawer;
+};
+
 // A screenshot draws with a renderer of its own, so every image is in its first frame: that
 // must not count as a change of size, which would make one texture of the whole image.
 TEST(ContentFiles, ATallImagesFirstFrameIsDrawnFromTilesOfWhatShows) {
-  BackendRuntime b;
-  writeImage(b.assets.path / "tall.png", 400, 8000, {0, 0, 255, 255});
-  auto img = b.runtime.display().newImage("tall.png");
-  img->setAnchor(0, 0);
-  b.runtime.sceneLayer().insert(img);
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-  {
-    platform::sdl::SdlRenderer::Options options;
-    options.decodeInBackground = false;
-    platform::sdl::SdlRenderer drawer(renderer, b.resources, b.metrics, options);
-    drawer.draw(b.runtime.stage());
-    const std::size_t decoded = 400 * 8000 * 4;
-    EXPECT_LT(drawer.textureBytes(), decoded + decoded / 2);
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(target);
+  OneImageDrawer t("tall.png", 400, 8000, false);
+  t.draw();
+  const std::size_t decoded = 400 * 8000 * 4;
+  EXPECT_LT(t.bytes(), decoded + decoded / 2);
 }
 
 // A fade draws opaque tiles through textures made for it; once the image is opaque again
 // those copies go, and the renderer holds what it held before the fade.
 TEST(ContentFiles, AFadesTileCopiesAreLetGoOnceItEnds) {
-  BackendRuntime b;
-  writeImage(b.assets.path / "page.png", 400, 800, {0, 0, 255, 255});
-  auto img = b.runtime.display().newImage("page.png");
-  img->setAnchor(0, 0);
-  b.runtime.sceneLayer().insert(img);
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-  {
-    platform::sdl::SdlRenderer::Options options;
-    options.decodeInBackground = false;
-    options.target = target;
-    platform::sdl::SdlRenderer drawer(renderer, b.resources, b.metrics, options);
-    drawer.draw(b.runtime.stage());
-    const std::size_t opaque = drawer.textureBytes();
-    img->setAlpha(0.5);
-    drawer.draw(b.runtime.stage());
-    EXPECT_GT(drawer.textureBytes(), opaque);
-    img->setAlpha(1);
-    for (int i = 0; i < 3; ++i) drawer.draw(b.runtime.stage());
-    EXPECT_EQ(drawer.textureBytes(), opaque);
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(target);
+  OneImageDrawer t("page.png", 400, 800, true);
+  t.draw();
+  const std::size_t opaque = t.bytes();
+  t.img->setAlpha(0.5);
+  t.draw();
+  EXPECT_GT(t.bytes(), opaque);
+  t.img->setAlpha(1);
+  for (int i = 0; i < 3; ++i) t.draw();
+  EXPECT_EQ(t.bytes(), opaque);
 }
 
 TEST(ContentFiles, AMissingAndAnUnusableCaptionFontEachFallBackWithTheirOwnLine) {
