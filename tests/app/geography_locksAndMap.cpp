@@ -4,20 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "menu_Taps.h"
 #include "menu_TestScenes.h"
 
 using testing_support::AppHarness;
+
+using menu_taps::tapTextAndSettle;
 
 namespace {
 
 constexpr const char* geography = "questionbank/geography";
 constexpr const char* agriculture = "questionbank/agriculture/agriculture";
 constexpr const char* transaction = "Transaction is being proceeding";
-
-void tapTextAndSettle(AppHarness& app, const std::string& text) {
-  app.driver().tapText(text);
-  app.driver().wait(600);
-}
 
 // "Yes" to the unlock question on show, asking `cost` points.
 void answerYes(AppHarness& app, int cost) {

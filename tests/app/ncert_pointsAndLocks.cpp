@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "menu_Taps.h"
 #include "menu_TestScenes.h"
 
 using testing_support::AppHarness;
 using testing_support::AppHarnessOptions;
+
+using menu_taps::buy;
+using menu_taps::tapTextAndSettle;
 
 namespace {
 
@@ -18,23 +22,10 @@ std::string profile(int points) {
   return R"({"points": )" + std::to_string(points) + R"(, "isWelcomeScreenEnabled": true})";
 }
 
-void tapTextAndSettle(AppHarness& app, const std::string& text) {
-  app.driver().tapText(text);
-  app.driver().wait(600);
-}
-
 // The lowest entries of these lists rest below the bottom bar until the list is scrolled up.
 void scrollToTheEnd(AppHarness& app) {
   app.driver().drag(20, 700, 20, 300, 500);
   app.driver().wait(3000);
-}
-
-// Buys the locked entry captioned `caption` on the screen on show ("Yes" in its alert).
-void buy(AppHarness& app, const std::string& caption) {
-  tapTextAndSettle(app, caption);
-  ASSERT_TRUE(app.runtime().alerts().open()) << caption << " did not ask";
-  app.driver().answerAlert(1);
-  app.driver().wait(10);
 }
 
 }  // namespace

@@ -2,17 +2,15 @@
 
 #include <string>
 
+#include "menu_Taps.h"
 #include "menu_TestScenes.h"
 
 using testing_support::AppHarness;
 using testing_support::AppHarnessOptions;
 
-namespace {
+using menu_taps::tapTextAndSettle;
 
-void tapTextAndSettle(AppHarness& app, const std::string& text) {
-  app.driver().tapText(text);
-  app.driver().wait(600);
-}
+namespace {
 
 void tapBackAndSettle(AppHarness& app, const app::ScreenFrame& frame) {
   const platform::Rect r = frame.backButton->stageBounds();

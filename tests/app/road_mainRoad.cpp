@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "menu_Taps.h"
 #include "menu_TestScenes.h"
 
 using platform::AdEvent;
 using testing_support::AppHarness;
 using testing_support::AppHarnessOptions;
 using testing_support::FakeAdService;
+
+using menu_taps::tapTextAndSettle;
 
 namespace {
 
@@ -23,12 +26,6 @@ void tapBack(AppHarness& app) {
   ASSERT_NE(frame->backButton, nullptr);
   const platform::Rect r = frame->backButton->stageBounds();
   app.driver().tap(r.x + r.width / 2, r.y + r.height / 2);
-}
-
-// A tap, then long enough for any slide it starts to end.
-void tapTextAndSettle(AppHarness& app, const std::string& text) {
-  app.driver().tapText(text);
-  app.driver().wait(600);
 }
 
 }  // namespace
