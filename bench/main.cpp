@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,14 +25,69 @@ using bench::Stats;
 using bench::TapFigures;
 using bench::Target;
 
+namespace {
+
+// The app in its own window: start-up, idle and a running countdown, each in fresh processes.
+void printAppWindowRows(const std::filesystem::path& assets) {
+  std::vector<double> startups;
+  for (int i = 0; i < 7; ++i) {
+    const auto started = Clock::now().time_since_epoch();
+    const std::string line = bench::childLine(
+        assets,
+        "--app-window " +
+            std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(started).count()));
+    startups.push_back(std::atof(line.c_str()));
+  }
+  std::sort(startups.begin(), startups.end());
+  std::printf("\nthe app, process start to first present: median %.1f ms, slowest %.1f ms\n",
+              bench::median(startups), startups.back());
+  const std::string idle = bench::childLine(assets, "--idle 0");
+  long ticks = -1;
+  int presents = -1;
+  std::sscanf(idle.c_str(), "%ld %d", &ticks, &presents);
+  std::printf("the app idle on its home menu for 10 s: %ld CPU ticks, %d presents\n", ticks,
+              presents);
+  const std::string countdown = bench::childLine(assets, "--countdown 0");
+  ticks = -1;
+  presents = -1;
+  int read = 0;
+  std::sscanf(countdown.c_str(), "%ld %d%n", &ticks, &presents, &read);
+  std::istringstream in(countdown.substr(static_cast<std::size_t>(read)));
+  std::string perSecond;
+  for (int n = 0; in >> n;) {
+    perSecond += ' ';
+    perSecond += std::to_string(n);
+  }
+  std::printf("the app with a running countdown for 10 s: %ld CPU ticks, %d presents", ticks,
+              presents);
+  if (!perSecond.empty()) std::printf(" (per second:%s)", perSecond.c_str());
+  std::printf("\n");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Last, after DIR or alone: only the app in its window.
+  const bool windowOnly = argc > 1 && std::string(argv[argc - 1]) == "--window-only";
+  if (windowOnly) --argc;
   const std::filesystem::path assets =
       argc > 1 ? std::filesystem::path(argv[1])
                : std::filesystem::temp_directory_path() / "orvanta-bench-assets";
   std::filesystem::create_directories(assets);
-  if (argc > 3 && (std::string(argv[2]) == "--app-window" || std::string(argv[2]) == "--idle")) {
-    bench::appWindow(bench::appAssets(), std::atoll(argv[3]), std::string(argv[2]) == "--idle");
-    return 0;
+  if (argc > 3) {
+    const std::string run = argv[2];
+    if (run == "--app-window") {
+      bench::firstPresent(bench::appAssets(), std::atoll(argv[3]));
+      return 0;
+    }
+    if (run == "--idle") {
+      bench::idleOnHome(bench::appAssets());
+      return 0;
+    }
+    if (run == "--countdown") {
+      bench::runningCountdown(bench::appAssets());
+      return 0;
+    }
   }
   if (argc > 4) {
     const std::string run = argv[2];
@@ -59,6 +115,14 @@ int main(int argc, char** argv) {
       bench::manyScenes(assets, run == "--scenes-drawn", w, h);
     }
     std::printf("%.1f\n", bench::ownPeakMegabytes());
+    return 0;
+  }
+  if (windowOnly) {
+    if (!std::getenv("DISPLAY")) {
+      std::fprintf(stderr, "bench: --window-only needs an X display\n");
+      return 2;
+    }
+    printAppWindowRows(assets);
     return 0;
   }
   bench::linkPageImages(assets, 403);
@@ -97,24 +161,7 @@ int main(int argc, char** argv) {
                   f.present.median, f.present.slowest, f.draw.slowest + f.present.slowest);
       std::fflush(stdout);
     }
-    std::vector<double> startups;
-    for (int i = 0; i < 7; ++i) {
-      const auto started = Clock::now().time_since_epoch();
-      const std::string line = bench::childLine(
-          assets, "--app-window " +
-                      std::to_string(
-                          std::chrono::duration_cast<std::chrono::nanoseconds>(started).count()));
-      startups.push_back(std::atof(line.c_str()));
-    }
-    std::sort(startups.begin(), startups.end());
-    std::printf("\nthe app, process start to first present: median %.1f ms, slowest %.1f ms\n",
-                bench::median(startups), startups.back());
-    const std::string idle = bench::childLine(assets, "--idle 0");
-    long ticks = -1;
-    int presents = -1;
-    std::sscanf(idle.c_str(), "%ld %d", &ticks, &presents);
-    std::printf("the app idle on its home menu for 10 s: %ld CPU ticks, %d presents\n", ticks,
-                presents);
+    printAppWindowRows(assets);
   }
   std::printf("\npeak memory (MB):\n\n");
   std::printf("| run | 768x1024 | 1536x2048 |\n|---|---|---|\n");
