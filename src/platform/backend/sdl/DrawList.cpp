@@ -11,6 +11,12 @@ namespace {
 
 constexpr std::size_t maxPieces = 64;
 constexpr std::size_t maxCovers = 48;
+// A thread helps with a write of this many pixels or more: below that its wake costs more
+// than it saves.
+constexpr long pixelsPerThread = 64000;
+// A write is cut into bands of about this many rows, so that the threads share it out
+// however late each wakes.
+constexpr int rowsPerBand = 24;
 
 // p minus c, appended to out as up to four rectangles.
 void subtract(const SDL_Rect& p, const SDL_Rect& c, std::vector<SDL_Rect>& out) {
@@ -247,6 +253,7 @@ SDL_Rect DrawList::flush(SDL_Renderer* renderer) {
     }
   }
   previous_ = commands_;
+  lastHelpers_ = 0;
   if (changed.w <= 0 || changed.h <= 0) {
     reset();
     return changed;
@@ -360,19 +367,31 @@ void DrawList::issue(SDL_Renderer* renderer, const Command& c, SDL_Rect& clip) c
   }
 }
 
+// How many threads help with a write of `rows`: each should be worth its wake.
+int DrawList::helpersFor(const SDL_Rect& rows) const {
+  if (!pool_ || rows.w <= 0 || rows.h <= 0) return 0;
+  const long pixels = static_cast<long>(rows.w) * rows.h;
+  return static_cast<int>(std::clamp<long>(pixels / pixelsPerThread - 1, 0, pool_->threads() - 1));
+}
+
+void DrawList::prepare() {
+  if (pool_ && lastHelpers_ > 0) pool_->prepare(lastHelpers_);
+}
+
 // The renderer first finishes what it was given, then the bands write the run over it.
 void DrawList::writeRun(SDL_Renderer* renderer, const std::vector<const Command*>& run,
-                        const SDL_Rect& rows) const {
+                        const SDL_Rect& rows) {
   SDL_RenderFlush(renderer);
-  const int bands = pool_ ? std::min(pool_->bands(), std::max(1, rows.h / 16)) : 1;
+  const int helpers = helpersFor(rows);
+  lastHelpers_ = std::max(lastHelpers_, helpers);
+  const int bands = helpers > 0 ? std::clamp(rows.h / rowsPerBand, 1, 64) : 1;
   const auto job = [&](int band) {
-    if (band >= bands) return;
     const int y0 = rows.y + rows.h * band / bands;
     const int y1 = rows.y + rows.h * (band + 1) / bands;
     writeBand(run.data(), run.size(), SDL_Rect{rows.x, y0, rows.w, y1 - y0});
   };
-  if (pool_ && bands > 1) {
-    pool_->run(job);
+  if (pool_) {
+    pool_->run(job, bands, helpers);
   } else {
     job(0);
   }

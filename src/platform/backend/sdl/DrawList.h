@@ -43,6 +43,8 @@ class DrawList {
   void quad(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& vertices, const SDL_Rect& clip,
             bool blend);
 
+  // Wakes the band threads when the last frame wrote through them: the next is likely to.
+  void prepare();
   // Draws what changed and returns the box it drew (empty when nothing changed).
   SDL_Rect flush(SDL_Renderer* renderer);
   std::size_t size() const { return commands_.size(); }
@@ -73,8 +75,9 @@ class DrawList {
   SDL_Rect damage() const;
   bool direct(const Command& c) const;
   void issue(SDL_Renderer* renderer, const Command& c, SDL_Rect& clip) const;
+  int helpersFor(const SDL_Rect& rows) const;
   void writeRun(SDL_Renderer* renderer, const std::vector<const Command*>& run,
-                const SDL_Rect& rows) const;
+                const SDL_Rect& rows);
   void writeBand(const Command* const* run, std::size_t count, const SDL_Rect& rows) const;
 
   std::vector<Command> commands_;
@@ -82,6 +85,7 @@ class DrawList {
   std::vector<SDL_Rect> pieces_;
   SDL_Surface* target_ = nullptr;
   BandPool* pool_ = nullptr;
+  int lastHelpers_ = 0;  // the most threads that helped with a write of the last frame
 };
 
 }  // namespace platform::sdl

@@ -651,6 +651,8 @@ struct SdlRenderer::Impl {
     tilesDeferred = false;
     standIns = 0;
     tileTicks = 0;
+    // First of all: the band threads take a while to wake, and this frame's work hides it.
+    list.prepare();
     uploadDecoded();
     const Box screenBox{0, 0, static_cast<double>(metrics.pixelWidth),
                         static_cast<double>(metrics.pixelHeight)};
