@@ -9,6 +9,8 @@ namespace bench {
 struct ScrollFigures {
   Stats draw;
   Stats present;
+  Stats frame;             // draw and present of one frame together
+  double cpuPerFrame = 0;  // ms of CPU time, all of the process's threads, per frame
 };
 
 // The heavy page scrolled 40 units a frame for 600 frames, paced at 60 a second: each frame's

@@ -130,9 +130,9 @@ int main(int argc, char** argv) {
   std::printf("cores: %u\n\n", std::thread::hardware_concurrency());
   std::printf(
       "| screen | clear hot | clear paced (floor) | memset hot / paced | scroll median | / floor "
-      "| scroll slowest | frames > 16.7 ms | tap to first frame | tap to images | transition "
-      "slowest |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+      "| scroll slowest | frames > 16.7 ms | CPU per frame | tap to first frame | tap to images "
+      "| transition slowest |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   const std::pair<int, int> sizes[] = {{768, 1024}, {1536, 2048}};
   for (auto [w, h] : sizes) {
     Floor floor;
@@ -140,14 +140,15 @@ int main(int argc, char** argv) {
       Target t(w, h);
       floor = bench::floorOf(t);
     }
-    const Stats s = bench::scrolling(assets, w, h, false).draw;
+    const ScrollFigures scroll = bench::scrolling(assets, w, h, false);
+    const Stats& s = scroll.draw;
     const TapFigures tap = bench::tapToTransition(assets, w, h);
     std::printf(
         "| %dx%d | %.2f ms | %.2f ms | %.2f / %.2f ms | %.2f ms | %.2f | %.2f ms | %d of 600 | "
-        "%.1f ms | %.1f ms | %.2f ms |\n",
+        "%.2f ms | %.1f ms | %.1f ms | %.2f ms |\n",
         w, h, floor.hot, floor.paced, floor.memsetHot, floor.memsetPaced, s.median,
-        s.median / floor.paced, s.slowest, s.over, tap.tapToFirstFrame, tap.tapToImages,
-        tap.transition.slowest);
+        s.median / floor.paced, s.slowest, s.over, scroll.cpuPerFrame, tap.tapToFirstFrame,
+        tap.tapToImages, tap.transition.slowest);
     std::fflush(stdout);
   }
   const bool display = std::getenv("DISPLAY") != nullptr;
@@ -158,7 +159,7 @@ int main(int argc, char** argv) {
     for (auto [w, h] : sizes) {
       const ScrollFigures f = bench::scrolling(assets, w, h, true);
       std::printf("| %dx%d | %.2f ms | %.2f ms | %.2f ms | %.2f ms |\n", w, h, f.draw.median,
-                  f.present.median, f.present.slowest, f.draw.slowest + f.present.slowest);
+                  f.present.median, f.present.slowest, f.frame.slowest);
       std::fflush(stdout);
     }
     printAppWindowRows(assets);
