@@ -19,6 +19,7 @@
 #include "platform/backend/sdl/DrawList.h"
 #include "platform/backend/sdl/FontCache.h"
 #include "platform/backend/sdl/ImageDecoder.h"
+#include "platform/backend/sdl/PixelBlocks.h"
 #include "platform/backend/sdl/SdlResources.h"
 #include "platform/display/Shapes.h"
 
@@ -198,8 +199,8 @@ struct SdlRenderer::Impl {
 
   // A tile of the image scaled (nearest pixel) to width x height on screen.
   SDL_Surface* scaleTile(const ImageEntry& e, int width, int height, int x0, int y0, int w, int h) {
-    SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(
-        0, w, h, 32, e.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* tile =
+        pixelBlocks.surface(w, h, e.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
     if (!tile) return nullptr;
     const SDL_Surface* src = e.source;
     std::vector<int> columns(static_cast<std::size_t>(w));
@@ -428,7 +429,7 @@ struct SdlRenderer::Impl {
       t.surface = surface;
     } else {
       t.texture = SDL_CreateTextureFromSurface(renderer, surface);
-      SDL_FreeSurface(surface);
+      pixelBlocks.release(surface);
       if (!t.texture) return nullptr;
     }
     bytes += bytesOf(t.width, t.height);
@@ -488,7 +489,7 @@ struct SdlRenderer::Impl {
       SDL_DestroyTexture(t.texture);
       if (t.surface) bytes -= bytesOf(t.width, t.height);
     }
-    if (t.surface) SDL_FreeSurface(t.surface);
+    if (t.surface) pixelBlocks.release(t.surface);
     bytes -= bytesOf(t.width, t.height);
   }
 
@@ -678,6 +679,7 @@ struct SdlRenderer::Impl {
   std::size_t bytes = 0;
   DrawList list;
   std::unique_ptr<BandPool> bands;
+  PixelBlocks pixelBlocks;  // the tiles' pixels
   SDL_Rect damage{0, 0, 0, 0};
 };
 
