@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
       bench::linkPageImages(assets, 403);
       bench::writeButtonImages(assets);
       const ScrollFigures s = bench::scrolling(assets, w, h, false);
-      std::printf("scroll median %.2f ms, slowest %.2f ms\n", s.draw.median, s.draw.slowest);
+      std::printf("scroll median %.2f ms, slowest %.2f ms, CPU per frame %.2f ms\n", s.draw.median,
+                  s.draw.slowest, s.cpuPerFrame);
       return 0;
     }
     if (run == "--app-scenes" || run == "--app-scenes-windowed") {

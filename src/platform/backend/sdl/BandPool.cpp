@@ -9,10 +9,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long a woken thread waits busily for work before it sleeps again: long enough for the
-// frame to be worked out after prepare(), or for the frame's next hand-over after a job.
-constexpr auto waitForJob = std::chrono::microseconds(500);
-constexpr auto waitForNextJob = std::chrono::microseconds(100);
+// How long a woken thread waits busily for work before it sleeps again: after prepare(), about
+// as long as a frame takes to be worked out when no tiles are made; after a part, a moment for
+// the next run of the same frame. Each microsecond of it is CPU time on every woken thread: at
+// 768 x 1024, 500 and 100 cost a scrolled frame 1.3 ms of CPU more than no waiting at all.
+constexpr auto waitForJob = std::chrono::microseconds(150);
+constexpr auto waitForNextJob = std::chrono::microseconds(20);
 
 constexpr int maxParts = 0xffff;
 std::uint64_t ticketOf(std::uint64_t job, int parts, int next) {
