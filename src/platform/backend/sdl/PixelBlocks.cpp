@@ -30,11 +30,15 @@ void PixelBlocks::release(SDL_Surface* surface) {
   if (!surface) return;
   void* pixels = surface->pixels;
   SDL_FreeSurface(surface);  // leaves the pixels, which SDL did not allocate
+  bool first = false;
   {
     std::lock_guard lock(mutex_);
+    first = waiting_.empty();
     waiting_.push_back(pixels);
   }
-  wake_.notify_one();
+  // A page's worth of tiles goes in one frame: one wake takes them all, as the thread takes
+  // the whole list each time it looks.
+  if (first) wake_.notify_one();
 }
 
 void PixelBlocks::work() {
