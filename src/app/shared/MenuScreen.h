@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/shared/SceneDef.h"
 #include "app/shared/AppContext.h"
 #include "app/shared/LockedEntry.h"
 #include "app/shared/MenuTable.h"
 #include "app/shared/MergedNotice.h"
 #include "app/shared/NotEnoughNote.h"
+#include "app/shared/SceneDef.h"
 #include "app/shared/ScreenFrame.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Scene.h"

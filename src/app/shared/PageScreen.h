@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/shared/SceneDef.h"
 #include "app/shared/AppContext.h"
 #include "app/shared/PageTable.h"
+#include "app/shared/SceneDef.h"
 #include "app/shared/ScreenFrame.h"
 #include "platform/scene/Scene.h"
 
