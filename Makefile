@@ -1,9 +1,9 @@
-# The two commands of the README. Both install what is missing first (a fast no-op on a
-# ready machine), then build with CMake. On a machine without make, scripts/setup-deps.sh
-# comes first.
-#   make run [ARGS='...']   builds the app and its content pack, then starts it; the build
-#                           talks on standard error, so standard output is the app's alone
-#   make test               builds and runs every test (warnings are errors)
+# Thin wrappers for developers around the README's two commands, scripts/run.sh and
+# scripts/test.sh, which need no make; JOBS caps the build's parallel jobs.
+#   make run [ARGS='...']   builds the app and its content pack in build/ci, then starts it;
+#                           the build talks on standard error, so standard output is the app's
+#   make test               builds everything in build/ci and runs every test (warnings are errors)
+#   make test-asan          the same tests under the address and undefined-behaviour sanitizers
 #   make fuzz [FUZZ_SECONDS=30]  builds the fuzz targets with clang and runs each that long
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 ARGS ?=
@@ -11,28 +11,20 @@ FUZZ_SECONDS ?= 30
 # The make that CMake's build runs would otherwise announce every directory it enters.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test test-asan fuzz deps build-dev build-ci build-asan screenshots format clean
+.PHONY: run test test-asan fuzz deps build-asan screenshots format clean
 
 deps:
 	@bash scripts/setup-deps.sh
 
-build-dev: deps
-	@cmake --preset dev >/dev/null
-	@cmake --build --preset dev -j $(JOBS) --target orvanta content_pack >&2
+run:
+	@JOBS=$(JOBS) bash scripts/run.sh $(ARGS)
 
-build-ci: deps
-	@cmake --preset ci >/dev/null
-	@cmake --build --preset ci -j $(JOBS)
+test:
+	@JOBS=$(JOBS) bash scripts/test.sh
 
 build-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
-
-run: build-dev
-	@./build/dev/orvanta $(ARGS)
-
-test: build-ci
-	@ctest --preset ci
 
 test-asan: build-asan
 	@ctest --preset asan
@@ -43,8 +35,9 @@ fuzz:
 	@cmake --build --preset fuzz -j $(JOBS)
 	@bash scripts/run-fuzz.sh build/fuzz $(FUZZ_SECONDS)
 
-screenshots: build-dev
-	@bash scripts/screenshots.sh build/dev
+screenshots:
+	@JOBS=$(JOBS) bash scripts/build.sh orvanta content_pack
+	@bash scripts/screenshots.sh build/ci
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')

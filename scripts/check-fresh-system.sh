@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the project the way a newcomer does on a new machine: a bare Debian 12 (minbase, so no
-# make, no CMake, no compiler), the repository copied in, and the README's commands typed as root.
-# Passes when the tests pass and `make run ARGS='--catalogue'` prints valid JSON and nothing else.
+# make, no CMake, no compiler), the repository copied in, and the README's two commands typed as
+# root: `scripts/run.sh --catalogue`, whose standard output must be valid JSON and nothing else,
+# then `scripts/test.sh`, whose tests must pass.
 #
 #   sudo scripts/check-fresh-system.sh [DIR]
 #
@@ -72,18 +73,18 @@ in_chroot() {
     /bin/bash -c "cd $src && $1"
 }
 
-if in_chroot 'command -v make' >/dev/null; then
-  echo "error: the base system already has make; this is not the system a newcomer starts on" >&2
-  exit 1
-fi
+for tool in make cmake c++; do
+  if in_chroot "command -v $tool" >/dev/null; then
+    echo "error: the base system already has $tool; this is not the system a newcomer starts on" >&2
+    exit 1
+  fi
+done
 
-echo "== scripts/setup-deps.sh" >&2
-in_chroot 'scripts/setup-deps.sh'
-echo "== make test" >&2
-in_chroot 'make test'
-echo "== make run ARGS='--catalogue'" >&2
-in_chroot "make run ARGS='--catalogue' >/root/catalogue.json"
+start=$SECONDS
+echo "== scripts/run.sh --catalogue" >&2
+in_chroot 'scripts/run.sh --catalogue >/root/catalogue.json'
 in_chroot "/usr/bin/test -s /root/catalogue.json"
+run_seconds=$((SECONDS - start))
 if command -v python3 >/dev/null 2>&1; then
   python3 -c 'import json, sys; json.load(open(sys.argv[1]))' "$dir/root/catalogue.json" || {
     echo "error: the catalogue on standard output is not valid JSON:" >&2
@@ -95,4 +96,9 @@ elif [ "$(head -c 1 "$dir/root/catalogue.json")" != "[" ] &&
   echo "error: standard output does not start with the catalogue" >&2
   exit 1
 fi
-echo "fresh system: the set-up, every test and the catalogue passed in ${SECONDS} s" >&2
+start=$SECONDS
+echo "== scripts/test.sh" >&2
+in_chroot 'scripts/test.sh'
+test_seconds=$((SECONDS - start))
+echo "fresh system: the catalogue (${run_seconds} s) and every test (${test_seconds} s) passed;" \
+  "${SECONDS} s in all" >&2

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Redraws the README's pictures of the home menu and the points screen with the headless driver.
-#   scripts/screenshots.sh [BUILD_DIR]   (default build/dev; the app must be built there)
+#   scripts/screenshots.sh [BUILD_DIR]   (default build/ci, where scripts/run.sh builds the app)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-build/dev}"
+build="${1:-build/ci}"
 [[ "$build" = /* ]] || build="$root/$build"
 app="$build/orvanta"
 if [[ ! -x "$app" ]]; then

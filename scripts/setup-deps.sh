@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the app need; a fast no-op when all
 # of them are already present. With --fuzz, also the compiler and runtime of the fuzz targets.
-# make is among them, so on a new machine this script is the one step before the README's
-# `make run` and `make test`. It talks on standard error only: `make run` runs it before the
+# The README's two commands (scripts/run.sh, scripts/test.sh) run it first, so a new machine
+# needs nothing but bash. It talks on standard error only: scripts/run.sh runs it before the
 # app, whose standard output must stay the app's own.
 set -euo pipefail
 

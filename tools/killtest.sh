@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Kills the app with SIGKILL at random moments while it earns and saves rewards, again and
 # again, and reports what the kills left behind. Not part of CI: it runs for minutes.
-#   tools/killtest.sh [BUILD_DIR] [KILLS]   (default build/dev and 200; the app must be built)
+#   tools/killtest.sh [BUILD_DIR] [KILLS]   (default build/ci and 200; the app must be built)
 # Figures: kills; corrupt profiles (a user.json that is not one JSON object with numeric
 # points); lost points (a start showing fewer points than the previous run had saved);
 # leftovers seen after a kill (temporary files of interrupted saves) and left after the next
@@ -9,7 +9,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-build/dev}"
+build="${1:-build/ci}"
 kills="${2:-200}"
 [[ "$build" = /* ]] || build="$root/$build"
 app="$build/orvanta"
