@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/shared/SceneDef.h"
 #include "app/shared/AppContext.h"
 #include "app/shared/LockedEntry.h"
 #include "app/shared/MenuTable.h"
 #include "app/shared/MergedNotice.h"
 #include "app/shared/NotEnoughNote.h"
+#include "app/shared/SceneDef.h"
 #include "app/shared/ScreenFrame.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Scene.h"
@@ -50,6 +50,7 @@ class MenuScreen : public platform::Scene {
  private:
   void buildEntry(std::size_t index, double centreX);
   void fill(platform::Group& target);
+  void keepHeaderClearOfEntries();
   void onScrollingTouch(std::size_t index, platform::ImageButton& button,
                         const platform::TouchEvent& event);
   void onStandingTouch(std::size_t index, platform::ImageButton& button,
