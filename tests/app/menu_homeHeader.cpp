@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +16,8 @@ namespace fs = std::filesystem;
 using testing_support::AppHarness;
 
 namespace {
+
+using test_scenes::orderOf;
 
 const fs::path demoPack = fs::path(ORVANTA_BUILD_DIR) / "assets";
 
@@ -41,11 +42,6 @@ struct TallHeaderAssets {
 std::string bytesOf(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::ptrdiff_t orderOf(const platform::DisplayObjectPtr& o) {
-  const auto& siblings = o->parent()->children();
-  return std::find(siblings.begin(), siblings.end(), o) - siblings.begin();
 }
 
 TEST(HomeHeader, KeepsClearOfTheEntriesAtRestAndDrawsAsBeforeWhereItCoveredNothing) {
