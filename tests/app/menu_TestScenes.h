@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -57,6 +58,12 @@ Screen& built(testing_support::AppHarness& h, const std::string& name) {
 inline platform::Vec2 middleOf(const app::MenuScreen::Entry& e) {
   const platform::Rect r = e.button->stageBounds();
   return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+// Where `o` stands among its parent's children, back to front.
+inline std::ptrdiff_t orderOf(const platform::DisplayObjectPtr& o) {
+  const auto& siblings = o->parent()->children();
+  return std::find(siblings.begin(), siblings.end(), o) - siblings.begin();
 }
 
 // Console lines written since `from`.

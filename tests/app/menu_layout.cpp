@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "app/shared/Fonts.h"
 #include "menu_TestScenes.h"
 
 using testing_support::AppHarness;
 
 namespace {
+
+using test_scenes::orderOf;
 
 app::MenuScene homeLike() {
   app::MenuScene m;
@@ -25,12 +25,6 @@ app::MenuScene homeLike() {
   };
   app::setCaptionOffset(m, "button2", 24);
   return m;
-}
-
-// Where `o` stands among its parent's children, back to front.
-std::ptrdiff_t orderOf(const platform::DisplayObjectPtr& o) {
-  const auto& siblings = o->parent()->children();
-  return std::find(siblings.begin(), siblings.end(), o) - siblings.begin();
 }
 
 }  // namespace

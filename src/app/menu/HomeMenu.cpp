@@ -16,7 +16,8 @@ MenuScene homeMenu() {
                                  .yFractionOfHeight = 0.15,
                                  .xScale = 1.4,
                                  .yScale = 0.5,
-                                 .afterEntry = "button5"};
+                                 .afterEntry = "button5",
+                                 .clearOfEntries = true};
   menu.reloadsProfile = true;
 
   // clang-format off

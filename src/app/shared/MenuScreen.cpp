@@ -1,5 +1,6 @@
 #include "app/shared/MenuScreen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/shared/ChapterInterstitial.h"
@@ -76,7 +77,8 @@ nlohmann::ordered_json describeMenu(const MenuScene& menu) {
               {"yFractionOfHeight", h->yFractionOfHeight},
               {"xScale", h->xScale},
               {"yScale", h->yScale},
-              {"afterEntry", h->afterEntry}};
+              {"afterEntry", h->afterEntry},
+              {"clearOfEntries", h->clearOfEntries}};
   }
   return {{"kind", "menu"},
           {"backTarget", orNull(menu.backTarget)},
@@ -176,6 +178,32 @@ void MenuScreen::create() {
   } else {
     fill(v);
   }
+  if (m.headerImage && m.headerImage->clearOfEntries) keepHeaderClearOfEntries();
+}
+
+// The header's centre follows the screen's height while the entries' tops follow its top edge:
+// on a screen tall enough the two meet, and the image would hide the first captions. Measured
+// on the stage with the list at rest, so that the room is the part of the area the student sees.
+void MenuScreen::keepHeaderClearOfEntries() {
+  if (!header_ || entries_.empty()) return;
+  const platform::Rect header = header_->stageBounds();
+  const auto overlaps = [&header](const platform::Rect& r) {
+    return r.x < header.right() && header.x < r.right() && r.y < header.bottom() &&
+           header.y < r.bottom();
+  };
+  bool covers = false;
+  double firstTop = entries_.front().button->stageBounds().y;
+  for (const Entry& e : entries_) {
+    const platform::Rect r = e.button->stageBounds();
+    covers = covers || overlaps(r);
+    firstTop = std::min(firstTop, r.y);
+  }
+  if (!covers) return;
+  const double roomTop =
+      frame_.scrollView ? frame_.scrollView->stageBounds().y : ctx_.runtime.screen().top;
+  const double room = firstTop - roomTop;
+  const double centreY = roomTop + std::min(room / 2, room - header.height / 2);
+  header_->setPosition(header_->x(), header_->y() + centreY - (header.y + header.height / 2));
 }
 
 void MenuScreen::buildEntry(std::size_t index, double centreX) {

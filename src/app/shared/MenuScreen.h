@@ -50,6 +50,7 @@ class MenuScreen : public platform::Scene {
  private:
   void buildEntry(std::size_t index, double centreX);
   void fill(platform::Group& target);
+  void keepHeaderClearOfEntries();
   void onScrollingTouch(std::size_t index, platform::ImageButton& button,
                         const platform::TouchEvent& event);
   void onStandingTouch(std::size_t index, platform::ImageButton& button,

@@ -61,6 +61,10 @@ struct HeaderImage {
   double xScale = 1;
   double yScale = 1;
   std::string afterEntry;
+  // Where the image, at its loaded size, would lie over an entry with the list at rest, it is
+  // centred instead in the room between the area's top and the first entry; where that room is
+  // too low, its lower edge rests on the first entry and the area cuts off its top.
+  bool clearOfEntries = false;
 };
 
 // The order in which a scrolling menu's pieces go into its scroll area.
