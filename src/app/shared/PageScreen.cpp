@@ -21,6 +21,7 @@ nlohmann::ordered_json describePage(const PageScene& page) {
   }
   return {{"kind", "page"},
           {"backTarget", page.backTarget},
+          {"openedBy", page.openedBy},
           {"entries", nlohmann::ordered_json::array()},
           {"images", images},
           {"scrollArea", scrollAreaJson(page.scrollArea)},
