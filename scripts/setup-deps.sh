@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config clang-format
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev libjpeg-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev
   libfontconfig-dev fontconfig fonts-comic-neue fonts-roboto fonts-dejavu-core
   xvfb xauth

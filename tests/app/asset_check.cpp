@@ -25,6 +25,8 @@ struct SpoiltPack {
     writeBytes(dir / "questionbank/age/bri3.png",
                broken_files::withBadChecksum(readBytes(dir / "questionbank/age/bri3.png")));
     writeBytes(dir / "bg/button.jpg", broken_files::cmykJpegBytes());
+    // Within the side limit, over what one decoded image may take.
+    writeBytes(dir / "questionbank/age/india1.png", broken_files::pngHeaderBytes(16000, 4000));
     writeBytes(dir / "lock@2x.png", readBytes(dir / "lock.png"));
     writeBytes(dir / "bg/back@2x.png", readBytes(dir / "bg/back.png").substr(0, 100));
     fs::rename(dir / "orvanta.jpg", dir / "orvanta@2x.jpg");
@@ -44,6 +46,7 @@ TEST(AssetCheck, ReadsEveryFileAndSaysWhatIsWrongWithEachOnce) {
       "lock@2x.png: 100 x 100, not twice the plain file's 100 x 100; the plain file is shown "
       "instead",
       "tips/tips.png: not a PNG or JPEG",
+      "questionbank/age/india1.png: too large (16000 x 4000)",
       "questionbank/age/bri1.png: 450 x 3338 where the pack's manifest says 450 x 3562",
       "old/cover@2x.png: no plain file cover.png beside it, so it is never shown",
       "TEMPSITC.TTF: draws no text; captions fall back to another face",

@@ -256,6 +256,30 @@ TEST_F(ProfileStoreTest, AFailedSaveIsRetriedWithAGrowingDelayAndTheStudentIsTol
   EXPECT_EQ(alerts.shown.size(), 1u) << "told once a run";
 }
 
+TEST_F(ProfileStoreTest, TheDelayBetweenRetriesDoublesUpToAMinuteAndStaysThere) {
+  const fs::path blocker = root_ / "blocker";
+  writeFile(blocker, "x");
+  platform::JsonStore store(blocker / "data");
+  platform::Clock clock;
+  platform::Loop loop(clock);
+  RecordingAlerts alerts;
+  ProfileStore profiles(store, console_);
+  profiles.attach(loop, alerts);
+  EXPECT_FALSE(profiles.save(UserProfile::created()));
+
+  const std::vector<platform::Millis> expected = {1000,  2000,  4000,  8000, 16000,
+                                                  32000, 60000, 60000, 60000};
+  std::vector<platform::Millis> gaps;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const auto due = loop.nextDue();
+    ASSERT_TRUE(due) << "a retry stays scheduled while the save fails";
+    gaps.push_back(*due - clock.now());
+    clock.advanceTo(*due);
+    loop.runDue();
+  }
+  EXPECT_EQ(gaps, expected);
+}
+
 TEST_F(ProfileStoreTest, TheStoresEndTriesAFailedSaveOnceMore) {
   const fs::path blocker = root_ / "blocker";
   writeFile(blocker, "x");

@@ -39,6 +39,73 @@ struct ListOnStage : testing_support::TestRuntime {
 
 }  // namespace
 
+TEST(ScrollPhysics, APullPastAnEndGivesWayLessTheFurtherItIsAlreadyOut) {
+  struct Case {
+    double overscroll;
+    double viewport;
+    double factor;
+  };
+  // 0.52 * (1 - overscroll / viewport)^2: a quarter of the way out keeps 0.5625 of the pull.
+  const Case cases[] = {
+      {0, 744, 0.52},     {186, 744, 0.2925}, {372, 744, 0.13}, {-372, 744, 0.13},
+      {558, 744, 0.0325}, {744, 744, 0},      {1000, 744, 0},   {100, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(platform::scroll::overscrollFactor(c.overscroll, c.viewport), c.factor, 1e-9)
+        << c.overscroll << " of " << c.viewport;
+  }
+}
+
+TEST(ScrollPhysics, AFlickAndTheSpringFollowTheirCurvesAtChosenTimes) {
+  using namespace platform::scroll;
+  const double standard = decayPerMs(std::nullopt);
+  EXPECT_DOUBLE_EQ(standard, 0.998);
+  EXPECT_DOUBLE_EQ(decayPerMs(1.0), 0.998);
+  EXPECT_DOUBLE_EQ(decayPerMs(2.0), 0.998 * 0.998);
+  EXPECT_DOUBLE_EQ(decayPerMs(0.0), decayPerMs(-3.0)) << "no friction still stops a flick";
+  EXPECT_LT(decayPerMs(0.0), 1.0);
+
+  struct Flick {
+    double x0;
+    double v;
+    double decay;
+    platform::Millis t;
+    double position;
+    double velocity;
+  };
+  const Flick flicks[] = {
+      {0, 1, 0.998, 0, 0, 1},
+      {0, 1, 0.998, 100, 90.6259, 0.818567},
+      {0, 1, 0.998, 500, 315.9280, 0.367511},
+      {0, 1, 0.998, 1000, 432.0351, 0.135064},
+      {0, 1, 0.998, 1e6, 499.4998, 0},
+      {-80, -2, 0.998, 1000, -80 - 864.0703, -0.270129},
+  };
+  for (const Flick& f : flicks) {
+    EXPECT_NEAR(flickPosition(f.x0, f.v, f.decay, f.t), f.position, 1e-3) << f.t;
+    EXPECT_NEAR(flickVelocity(f.v, f.decay, f.t), f.velocity, 1e-5) << f.t;
+  }
+  EXPECT_NEAR(flickDuration(1, 0.998), 2300.28, 0.01);
+  EXPECT_NEAR(flickDuration(-2, 0.998 * 0.998), 1323.25, 0.01);
+  EXPECT_EQ(flickDuration(0.005, 0.998), 0);
+
+  struct Spring {
+    double d0;
+    double v0;
+    platform::Millis t;
+    double displacement;
+  };
+  // (d0 + (v0 + 0.02 d0) t) e^(-0.02 t), and exactly home once it has settled.
+  const Spring springs[] = {
+      {100, 0, 0, 100},        {100, 0, 50, 73.5759},   {100, 0, 100, 40.6006},
+      {100, 0, 200, 9.1578},   {100, 0, 399, 0.3073},   {100, 0, 400, 0},
+      {100, -1, 100, 27.0671}, {-50, 0, 100, -20.3003},
+  };
+  for (const Spring& s : springs) {
+    EXPECT_NEAR(springDisplacement(s.d0, s.v0, s.t), s.displacement, 1e-3) << s.d0 << " at " << s.t;
+  }
+}
+
 TEST(ScrollView, AFlickCarriesOnSlowsDownAndStops) {
   for (const std::optional<double> friction :
        {std::optional<double>{}, std::optional<double>{1.0}}) {

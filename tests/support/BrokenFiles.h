@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,12 +28,34 @@ inline std::string withBadChecksum(std::string png) {
   return png;
 }
 
-// The first bytes of a 48 x 32 JPEG with four colour components (CMYK), and its end.
-inline std::string cmykJpegBytes() {
+// The first bytes of a width x height JPEG (its frame header alone), and its end: all that
+// is read before any pixel is decoded.
+inline std::string jpegHeaderBytes(int width, int height, char components) {
+  const auto twoBytes = [](int v) {
+    return std::string{static_cast<char>(v >> 8), static_cast<char>(v & 0xff)};
+  };
   std::string b = "\xff\xd8\xff\xc0";
-  b += std::string("\x00\x14\x08\x00\x20\x00\x30\x04", 8);
-  for (char id = 1; id <= 4; ++id) b += std::string{id, '\x11', '\x00'};
+  b += twoBytes(8 + 3 * components) + '\x08' + twoBytes(height) + twoBytes(width) + components;
+  for (char id = 1; id <= components; ++id) b += std::string{id, '\x11', '\x00'};
   return b + "\xff\xd9";
+}
+
+// The signature and header of a width x height PNG, and its end, with no image data between.
+inline std::string pngHeaderBytes(std::uint32_t width, std::uint32_t height) {
+  const auto fourBytes = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>((v >> 16) & 0xff),
+                       static_cast<char>((v >> 8) & 0xff), static_cast<char>(v & 0xff)};
+  };
+  std::string b("\x89PNG\r\n\x1a\n", 8);
+  b += fourBytes(13) + "IHDR" + fourBytes(width) + fourBytes(height) +
+       std::string("\x08\x06\0\0\0", 5);
+  b += fourBytes(0);  // the checksum, never read before the pixels
+  return b + fourBytes(0) + "IEND" + std::string("\xae\x42\x60\x82", 4);
+}
+
+// A 48 x 32 JPEG with four colour components (CMYK).
+inline std::string cmykJpegBytes() {
+  return jpegHeaderBytes(48, 32, 4);
 }
 
 // An installed face with its glyph outlines zeroed: its header is sound and it opens, but it

@@ -46,7 +46,11 @@ class ContactScene : public platform::Scene {
     platform::Display& display = ctx_.runtime.display();
     const double top = ctx_.runtime.screen().top;
 
-    frame_ = ScreenFrame::make(ctx_, FrameOptions{backTarget, false, std::nullopt, false});
+    frame_ = ScreenFrame::make(ctx_, FrameOptions{.backTarget = backTarget,
+                                                  .fixedBottomBar = false,
+                                                  .scrollArea = std::nullopt,
+                                                  .fromStartupValues = false,
+                                                  .revealTopEntry = false});
     frame_.insertChrome(view(), /*bottomFirst=*/true);
 
     const std::array<WrappedText, 3> texts = {{

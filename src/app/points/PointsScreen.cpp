@@ -26,8 +26,11 @@ class PointsScene : public platform::Scene {
     const double top = m.top;
     const double height = m.height;
 
-    ScreenFrame frame =
-        ScreenFrame::make(ctx_, FrameOptions{backTarget, false, std::nullopt, false});
+    ScreenFrame frame = ScreenFrame::make(ctx_, FrameOptions{.backTarget = backTarget,
+                                                             .fixedBottomBar = false,
+                                                             .scrollArea = std::nullopt,
+                                                             .fromStartupValues = false,
+                                                             .revealTopEntry = false});
 
     RewardedVideoFlow::Elements e;
     e.figure = display.newText(pointsText(ctx_.user.points()), captionFont(), 110);

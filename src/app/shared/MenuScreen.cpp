@@ -146,8 +146,11 @@ void MenuScreen::create() {
   const double centreX =
       m.frameFromStartupValues ? ctx_.startup._x / 2 : platform::ScreenMetrics::contentWidth / 2;
 
-  frame_ = ScreenFrame::make(
-      ctx_, FrameOptions{m.backTarget, false, m.scrollArea, m.frameFromStartupValues, true});
+  frame_ = ScreenFrame::make(ctx_, FrameOptions{.backTarget = m.backTarget,
+                                                .fixedBottomBar = false,
+                                                .scrollArea = m.scrollArea,
+                                                .fromStartupValues = m.frameFromStartupValues,
+                                                .revealTopEntry = true});
   if (m.pointsLabel) pointsLabel_ = makePointsLabel(ctx_, *m.pointsLabel);
   if (m.notEnoughNote) {
     double lastCentreY = 0;

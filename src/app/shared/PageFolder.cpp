@@ -6,7 +6,7 @@
 
 namespace app {
 
-PageScene PageFolder::page(std::string sceneName, const std::string& /*openedBy*/,
+PageScene PageFolder::page(std::string sceneName, const std::string& openedBy,
                            std::vector<ImageAt> images, double topPadding, double bottomPadding,
                            std::optional<double> friction,
                            std::optional<PageDiffers> differs) const {
@@ -20,6 +20,7 @@ PageScene PageFolder::page(std::string sceneName, const std::string& /*openedBy*
   PageScene scene;
   scene.sceneName = std::move(sceneName);
   scene.backTarget = backTarget;
+  scene.openedBy = openedBy;
   for (ImageAt& image : images) {
     scene.images.push_back(
         PageImage{folder + image.file, image.xOffset, image.yOffset, d.xScale, 2});

@@ -21,6 +21,7 @@ nlohmann::ordered_json describePage(const PageScene& page) {
   }
   return {{"kind", "page"},
           {"backTarget", page.backTarget},
+          {"openedBy", page.openedBy},
           {"entries", nlohmann::ordered_json::array()},
           {"images", images},
           {"scrollArea", scrollAreaJson(page.scrollArea)},
@@ -58,7 +59,11 @@ SceneDef pageSceneDef(const PageScene& page) {
 
 void PageScreen::create() {
   const PageScene& p = *page_;
-  frame_ = ScreenFrame::make(ctx_, FrameOptions{p.backTarget, p.fixedBottomBar, p.scrollArea});
+  frame_ = ScreenFrame::make(ctx_, FrameOptions{.backTarget = p.backTarget,
+                                                .fixedBottomBar = p.fixedBottomBar,
+                                                .scrollArea = p.scrollArea,
+                                                .fromStartupValues = false,
+                                                .revealTopEntry = false});
   // A placeholder whose file gave no size has no place of its own: at the image's centre it
   // may lie beyond the page's scroll range, where nobody sees it. Such placeholders go to the
   // top of the band that the page shows at rest instead, in list order, each one `cardStep`

@@ -28,7 +28,7 @@ std::string numberedImagePath(const std::string& sceneName, int n) {
 }
 
 PageScene page(const std::string& sceneName, const std::string& backTarget,
-               const std::string& /*openedBy*/, ImagePaths images, XOffsets xOffset,
+               const std::string& openedBy, ImagePaths images, XOffsets xOffset,
                std::vector<double> yOffsets, Scales scales, double topPadding, double bottomPadding,
                PageOther other) {
   const std::vector<std::string> paths = imagePaths(sceneName, images);
@@ -42,6 +42,7 @@ PageScene page(const std::string& sceneName, const std::string& backTarget,
   PageScene scene;
   scene.sceneName = sceneName;
   scene.backTarget = backTarget;
+  scene.openedBy = openedBy;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     scene.images.push_back(PageImage{paths[i], (*xOffsets)[i], yOffsets[i], scales.x, scales.y});
   }

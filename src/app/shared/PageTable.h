@@ -22,6 +22,8 @@ struct PageImage {
 struct PageScene {
   std::string sceneName;
   std::string backTarget;
+  // The caption of the menu entry that opens it, as the table writes it: a reader's check.
+  std::string openedBy;
   std::vector<PageImage> images;
   ScrollArea scrollArea;  // defaults: left 0, topPadding 100, friction 1, bounce on
   bool fixedBottomBar = false;

@@ -46,7 +46,7 @@ std::vector<PageScene> agriculturePages() {
   pages.page("questionbank/agriculture/major",    "button4, Major Crops ",                                    {{"major1.png",   -5,  2600}},                      0,          -1500,         1),
   pages.page("questionbank/agriculture/grains",   "button5, Food Crops other than Grains",                    {{"grains1.png",  -15, 2000}},                      0,          -1200,         1),
   pages.page("questionbank/agriculture/non1",     "button6, Non-Food Crops",                                  {{"non1.png",     -15, 800}},                       0,          -600,          1),
-  pages.page("questionbank/agriculture/tech",     "button7, Technological and Institutional / Reforms",       {{"tech1.png",    -10, 1050}},                      0,          -700,          1),
+  pages.page("questionbank/agriculture/tech",     "button7, Technological and Institutional  / Reforms",      {{"tech1.png",    -10, 1050}},                      0,          -700,          1),
   pages.page("questionbank/agriculture/food",     "button8, Food Security",                                   {{"food1.png",    -15, 2000}},                      0,          -1200,         1),
   pages.page("questionbank/agriculture/impact",   "button9, Impact of Globalization    /  on Agriculture  ",  {{"impact1.png",  -15, 1100}},                      0,          -750,          1),
   };

@@ -1,7 +1,12 @@
 #include "platform/backend/sdl/ImageDecoder.h"
 
-#include <SDL_image.h>
 #include <png.h>
+
+// jpeglib.h needs FILE and size_t declared before it.
+#include <jpeglib.h>
+
+#include <csetjmp>
+#include <cstdio>
 
 #include "platform/backend/sdl/ImageHeader.h"
 
@@ -20,7 +25,8 @@ bool everyPixelOpaque(const SDL_Surface* s) {
 }
 
 // libpng's simplified reader keeps its messages in the image instead of printing them, and
-// turns every colour type, bit depth and interlacing into 8-bit BGRA.
+// turns every colour type, bit depth and interlacing into 8-bit ARGB8888 in the surface's own
+// byte order, one row at a time, so that the surface is the only copy of the image.
 void decodePng(const std::filesystem::path& file, DecodedImage& out) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -29,11 +35,12 @@ void decodePng(const std::filesystem::path& file, DecodedImage& out) {
     return;
   }
   const bool hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-  image.format = PNG_FORMAT_BGRA;
+  image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
   // Without a gamma chunk a 16-bit file is taken as sRGB, as an 8-bit one is, and not as linear.
   image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-      0, static_cast<int>(image.width), static_cast<int>(image.height), 32, SDL_PIXELFORMAT_BGRA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width),
+                                     static_cast<int>(image.height), 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
     png_image_free(&image);
     out.error = std::string("out of memory: ") + SDL_GetError();
@@ -51,6 +58,85 @@ void decodePng(const std::filesystem::path& file, DecodedImage& out) {
   out.opaque = !hasAlpha;
 }
 
+// libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back to
+// where the decode began. Warnings are kept, the first of them worded, for `warning`.
+struct JpegErrors {
+  jpeg_error_mgr manager{};
+  std::jmp_buf back{};
+  std::string error;
+  std::string warning;
+};
+
+std::string jpegMessage(j_common_ptr info) {
+  char text[JMSG_LENGTH_MAX] = {};
+  (*info->err->format_message)(info, text);
+  return std::string("libjpeg: ") + text;
+}
+
+[[noreturn]] void jpegFailed(j_common_ptr info) {
+  auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+  errors->error = jpegMessage(info);
+  std::longjmp(errors->back, 1);
+}
+
+void jpegSays(j_common_ptr info, int level) {
+  auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+  // Level -1 is a warning about damaged data; higher levels are trace output.
+  if (level < 0 && errors->warning.empty()) errors->warning = jpegMessage(info);
+}
+
+// Straight into the surface the renderer draws from, row by row: the library converts to the
+// surface's byte order itself, so no copy of the whole image in another format is ever held.
+// The probe has turned away CMYK and other four-component files already.
+SDL_Surface* decodeJpeg(std::FILE* in, DecodedImage& out) {
+  jpeg_decompress_struct info{};
+  JpegErrors errors;
+  info.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = jpegFailed;
+  errors.manager.emit_message = jpegSays;
+  SDL_Surface* volatile surface = nullptr;
+  if (setjmp(errors.back) != 0) {
+    jpeg_destroy_decompress(&info);
+    if (surface) SDL_FreeSurface(surface);
+    out.error = errors.error;
+    return nullptr;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_stdio_src(&info, in);
+  jpeg_read_header(&info, TRUE);
+  // ARGB8888 is B, G, R, A in memory on a little-endian machine and A, R, G, B on a big one.
+  info.out_color_space = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+  jpeg_start_decompress(&info);
+  surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(info.output_width),
+                                           static_cast<int>(info.output_height), 32,
+                                           SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    jpeg_destroy_decompress(&info);
+    out.error = std::string("out of memory: ") + SDL_GetError();
+    return nullptr;
+  }
+  auto* pixels = static_cast<Uint8*>(surface->pixels);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = pixels + static_cast<std::ptrdiff_t>(info.output_scanline) * surface->pitch;
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  out.warning = errors.warning;
+  return surface;
+}
+
+SDL_Surface* decodeJpeg(const std::filesystem::path& file, DecodedImage& out) {
+  std::FILE* in = std::fopen(file.string().c_str(), "rb");
+  if (!in) {
+    out.error = "cannot be opened";
+    return nullptr;
+  }
+  SDL_Surface* surface = decodeJpeg(in, out);
+  std::fclose(in);
+  return surface;
+}
+
 }  // namespace
 
 DecodedImage decodeImage(const std::string& key, const std::filesystem::path& file) {
@@ -60,27 +146,13 @@ DecodedImage decodeImage(const std::string& key, const std::filesystem::path& fi
     out.error = probe.why();
     return out;
   }
-  SDL_Surface* loaded = nullptr;
-  if (probe.format == ImageProbe::Format::png) {
-    decodePng(file, out);
-    loaded = out.surface;
-    out.surface = nullptr;
-  } else {
-    loaded = IMG_Load(file.string().c_str());
-    if (!loaded) out.error = IMG_GetError();
+  if (probe.format == ImageProbe::Format::jpeg) {
+    out.surface = decodeJpeg(file, out);
+    out.opaque = out.surface != nullptr;  // a JPEG has no alpha
+    return out;
   }
-  if (!loaded) return out;
-  const bool hasAlpha =
-      probe.format == ImageProbe::Format::png
-          ? !out.opaque
-          : SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) || loaded->format->palette;
-  SDL_Surface* argb = loaded->format->format == SDL_PIXELFORMAT_ARGB8888
-                          ? loaded
-                          : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (argb != loaded) SDL_FreeSurface(loaded);
-  if (!argb) return out;
-  out.surface = argb;
-  out.opaque = !hasAlpha || everyPixelOpaque(argb);
+  decodePng(file, out);
+  if (out.surface && !out.opaque) out.opaque = everyPixelOpaque(out.surface);
   return out;
 }
 

@@ -6,9 +6,11 @@
 namespace platform::sdl {
 
 // Past these an image is refused from its header: decoding it would take gigabytes and
-// seconds, and no page needs it.
+// seconds, and no page needs it. A decoded image is held once, at 4 bytes a pixel: at 24
+// megapixels that is 96 MB, and the renderer's tiles of it on a tall phone screen take as much
+// again, which keeps the app within 256 MB while the page is shown.
 inline constexpr int maxImageSide = 16384;
-inline constexpr long long maxImagePixels = 64LL * 1024 * 1024;
+inline constexpr long long maxImagePixels = 24LL * 1024 * 1024;
 
 // What an image file is, read from its first bytes and its last few (never decoded), so that it
 // is cheap enough for the main thread.
