@@ -44,9 +44,17 @@ AppHarness::AppHarness(AppHarnessOptions o) : dataDir_(makeTempDir()) {
   settings_ = std::make_unique<platform::Settings>(platform::Settings::fromJson(values));
   settings_->setDiagnostics(diagnostic);
 
+  platform::AdService& ads =
+      o.simulatedAds ? static_cast<platform::AdService&>(simulatedAds_) : ads_;
+  platform::RewardedVideoService& rewarded =
+      o.simulatedAds ? static_cast<platform::RewardedVideoService&>(simulatedRewarded_) : rewarded_;
   runtime_ = std::make_unique<platform::Runtime>(
       metrics,
-      platform::Services{*resources_, *console_, *store_, *settings_, urls_, ads_, rewarded_});
+      platform::Services{*resources_, *console_, *store_, *settings_, urls_, ads, rewarded});
+  if (o.simulatedAds) {
+    simulatedAds_.bind(*runtime_);
+    simulatedRewarded_.bind(*runtime_);
+  }
   profiles_ = std::make_unique<app::ProfileStore>(*store_, *console_);
   ctx_ = std::unique_ptr<app::AppContext>(
       new app::AppContext{*runtime_,

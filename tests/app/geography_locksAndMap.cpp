@@ -9,6 +9,7 @@
 
 using testing_support::AppHarness;
 
+using menu_taps::showEntry;
 using menu_taps::tapTextAndSettle;
 
 namespace {
@@ -25,15 +26,6 @@ void answerYes(AppHarness& app, int cost) {
                                 std::to_string(cost) + " points??");
   app.driver().answerAlert(1);
   app.driver().wait(10);
-}
-
-// Scrolls the menu so that the entry's middle rests in the middle of the list's area: most of
-// these lists reach below the bottom bar.
-void showEntry(const app::MenuScreen& menu, const std::string& name) {
-  platform::ScrollView& area = *menu.frame().scrollView;
-  const platform::Rect r = menu.entry(name)->button->stageBounds();
-  const double inContent = r.y + r.height / 2 - area.stageBounds().y - area.contentOffset();
-  area.scrollToOffset(area.options().height / 2 - inContent);
 }
 
 }  // namespace

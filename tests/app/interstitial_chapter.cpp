@@ -1,10 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "menu_Taps.h"
 #include "menu_TestScenes.h"
 
 using platform::AdEvent;
+using testing::HasSubstr;
 using testing_support::AppHarness;
 using testing_support::FakeAdService;
 
@@ -74,4 +77,64 @@ TEST(ChapterInterstitial, AFailureWritesTypeErrorFlagAndResponseAndShowsNothing)
             (std::vector<std::string>{"interstitial", "true", "no fill"}));
   EXPECT_TRUE(t.h.ads().client(0).shows.empty());
   EXPECT_TRUE(t.h.ads().client(0).loads.empty());
+}
+
+// A chapter's interstitial comes a moment after the menu is entered, so it may open over the
+// unlock question; a question may also open over the interstitial. Whichever is on top takes
+// the touches, closing it hands them to the other, and the purchase goes through as usual.
+TEST(ChapterInterstitial, TheAdAndTheUnlockQuestionOverEachOtherEachTakeTheirOwnTouches) {
+  using platform::headless::DriverError;
+  const std::string agriculture = "questionbank/agriculture/agriculture";
+  for (const bool questionFirst : {true, false}) {
+    SCOPED_TRACE(questionFirst ? "the question first" : "the ad first");
+    auto options = test_scenes::noStart(768, 1024, R"({"points": 400, "isMajorEnabled": false})");
+    options.simulatedAds = true;
+    AppHarness app(options);
+    app.goTo(agriculture);
+    auto& menu = test_scenes::built<app::MenuScreen>(app, agriculture);
+    menu_taps::showEntry(menu, "button4");
+    auto& d = app.driver();
+    // What a script's tap on the text would land on instead.
+    const auto coverOf = [&d](const std::string& text) -> std::string {
+      try {
+        d.tapText(text);
+      } catch (const DriverError& e) {
+        return e.what();
+      }
+      return "nothing";
+    };
+    const auto& ads = app.simulatedAds();
+    const auto& alerts = app.runtime().alerts();
+    if (questionFirst) {
+      ASSERT_EQ(ads.interstitialsShowing(), 0);
+      d.tapText("Major Crops ");
+      ASSERT_TRUE(alerts.open());
+      d.wait(400);
+      ASSERT_EQ(ads.interstitialsShowing(), 1);
+      EXPECT_THAT(coverOf("Yes"), HasSubstr("by \"Test interstitial\""));
+      d.tapText("Close");
+      ASSERT_EQ(ads.interstitialsShowing(), 0);
+      ASSERT_TRUE(alerts.open());
+      d.tapText("Yes");
+    } else {
+      d.wait(400);
+      ASSERT_EQ(ads.interstitialsShowing(), 1);
+      // As a tap on the entry that ended just as the ad came.
+      menu.entry("button4")->lock->tap();
+      ASSERT_TRUE(alerts.open());
+      EXPECT_THAT(coverOf("Close"), HasSubstr("by \"alert Question Bank\""));
+      d.tapText("Yes");
+      d.wait(10);
+      ASSERT_FALSE(alerts.open());
+      d.tapText("Close");
+    }
+    d.wait(10);
+    EXPECT_EQ(ads.interstitialsShowing(), 0);
+    EXPECT_FALSE(alerts.open());
+    EXPECT_EQ(app.scene(), agriculture);
+    EXPECT_TRUE(app.ctx().user.flag("isMajorEnabled"));
+    EXPECT_EQ(app.ctx().user.points(), 200);
+    EXPECT_EQ(app.userFile()["points"], 200);
+    EXPECT_EQ(app.userFile()["isMajorEnabled"], true);
+  }
 }

@@ -32,6 +32,15 @@ inline void tapBack(testing_support::AppHarness& app) {
   app.driver().tap(r.x + r.width / 2, r.y + r.height / 2);
 }
 
+// Scrolls the menu so that the entry's middle rests in the middle of the list's area: most of
+// these lists reach below the bottom bar.
+inline void showEntry(const app::MenuScreen& menu, const std::string& name) {
+  platform::ScrollView& area = *menu.frame().scrollView;
+  const platform::Rect r = menu.entry(name)->button->stageBounds();
+  const double inContent = r.y + r.height / 2 - area.stageBounds().y - area.contentOffset();
+  area.scrollToOffset(area.options().height / 2 - inContent);
+}
+
 // "Yes" in the unlock question that a tap on `caption` raises.
 inline void buy(testing_support::AppHarness& app, const std::string& caption) {
   tapTextAndSettle(app, caption);

@@ -30,6 +30,19 @@ struct SimulatedAds {
     rewarded.bind(runtime);
   }
 
+  // Puts a screen beneath everything that counts the taps ending on it, and counts the touch
+  // events the screen-wide listeners hear.
+  void watchTheScreen() {
+    auto target = runtime.display().newRect(768, 1024);
+    target->setPosition(384, 512);
+    target->setTouchHandler([this](const TouchEvent& e) {
+      if (e.phase == TouchPhase::ended) ++screenTaps;
+      return true;
+    });
+    runtime.sceneLayer().insert(target);
+    runtime.input().addScreenListener([this](const TouchEvent&) { ++listenerEvents; });
+  }
+
   void tap(Vec2 p) {
     runtime.input().touchBegan(1, p);
     runtime.input().touchEnded(1, p);
@@ -61,6 +74,8 @@ struct SimulatedAds {
   LocalAdService ads;
   LocalRewardedVideoService rewarded;
   Runtime runtime;
+  int screenTaps = 0;
+  int listenerEvents = 0;
 };
 
 std::string describe(const AdEvent& e) {
@@ -119,14 +134,7 @@ TEST(LocalAdService, ALoadedBannerShowsAtTheBottomOfTheRealScreen) {
 
 TEST(LocalAdService, AnInterstitialCoversTheScreenSwallowsTouchesAndCloses) {
   SimulatedAds env;
-  int screenTaps = 0;
-  auto target = env.runtime.display().newRect(768, 1024);
-  target->setPosition(384, 512);
-  target->setTouchHandler([&](const TouchEvent& e) {
-    if (e.phase == TouchPhase::ended) ++screenTaps;
-    return true;
-  });
-  env.runtime.sceneLayer().insert(target);
+  env.watchTheScreen();
 
   Strings events;
   auto client = env.ads.init("app", [&](const AdEvent& e) { events.push_back(describe(e)); });
@@ -141,7 +149,8 @@ TEST(LocalAdService, AnInterstitialCoversTheScreenSwallowsTouchesAndCloses) {
        {Vec2{384, 200}, Vec2{s.left + 1, s.top + 1}, Vec2{s.right() - 1, s.bottom() - 1}}) {
     env.tap(p);
   }
-  EXPECT_EQ(screenTaps, 0);
+  EXPECT_EQ(env.screenTaps, 0);
+  EXPECT_EQ(env.listenerEvents, 0);
 
   auto close = env.textCentre("Close");
   ASSERT_TRUE(close);
@@ -149,7 +158,7 @@ TEST(LocalAdService, AnInterstitialCoversTheScreenSwallowsTouchesAndCloses) {
   EXPECT_EQ(env.ads.interstitialsShowing(), 0);
   EXPECT_FALSE(env.textCentre("Close"));
   env.tap({384, 200});
-  EXPECT_EQ(screenTaps, 1);
+  EXPECT_EQ(env.screenTaps, 1);
 
   client->show("chapter");
   env.runtime.advanceBy(1);
@@ -250,6 +259,62 @@ TEST(LocalRewardedVideoService, ClosingBeforeTheEndDeclinesWithoutAReward) {
   EXPECT_EQ(run.events, (Strings{"initialised", "loaded", "displayed", "playbackBegan",
                                  "declinedToView", "hidden"}));
   EXPECT_FALSE(env.textCentre("Close"));
+}
+
+// An alert and the video's overlay, each opened over the other: the one on top takes every
+// touch, closing it hands them to the one beneath, and neither lets a touch through to the
+// screen or its screen-wide listeners.
+TEST(LocalRewardedVideoService, AnAlertAndTheVideoEachTakeTheirOwnTouchesInEitherOrder) {
+  for (const bool alertFirst : {true, false}) {
+    SCOPED_TRACE(alertFirst ? "the alert first" : "the video first");
+    RewardedRun run(nlohmann::json::object());
+    auto& env = run.env;
+    env.watchTheScreen();
+    std::vector<std::optional<int>> replies;
+    const auto ask = [&] {
+      env.runtime.alerts().show(Alerts::Request{"Unlock", "Spend 10 points?", {"Yes", "Cancel"}},
+                                [&](std::optional<int> b) { replies.push_back(b); });
+    };
+    const auto play = [&] {
+      env.rewarded.show();
+      env.runtime.advanceBy(1);
+    };
+    const auto tapText = [&](const std::string& text) {
+      auto at = env.textCentre(text);
+      ASSERT_TRUE(at) << text;
+      env.tap(*at);
+      env.runtime.advanceBy(1);
+    };
+    env.rewarded.load();
+    env.runtime.advanceBy(LocalRewardedVideoService::defaultDelayMs);
+
+    if (alertFirst) {
+      ask();
+      play();
+      tapText("Yes");
+      EXPECT_TRUE(replies.empty()) << "the alert answered from beneath the video";
+      tapText("Close");
+      EXPECT_FALSE(env.rewarded.playing());
+      tapText("Yes");
+    } else {
+      play();
+      ask();
+      tapText("Close");
+      EXPECT_TRUE(env.rewarded.playing()) << "the video closed from beneath the alert";
+      tapText("Yes");
+      tapText("Close");
+      EXPECT_FALSE(env.rewarded.playing());
+    }
+    EXPECT_EQ(replies, (std::vector<std::optional<int>>{1}));
+    EXPECT_FALSE(env.runtime.alerts().open());
+    EXPECT_EQ(env.screenTaps, 0);
+    EXPECT_EQ(env.listenerEvents, 0);
+    EXPECT_EQ(run.events.back(), "hidden");
+
+    env.tap({384, 200});
+    EXPECT_EQ(env.screenTaps, 1);
+    EXPECT_EQ(env.listenerEvents, 2);  // began and ended
+  }
 }
 
 // The loop is driven pass by pass, as the window does, so that a countdown timer due "now"

@@ -11,6 +11,8 @@
 #include "app/shared/AppContext.h"
 #include "platform/Runtime.h"
 #include "platform/backend/headless/Driver.h"
+#include "platform/services/LocalAdService.h"
+#include "platform/services/LocalRewardedVideoService.h"
 #include "support/FakeAdService.h"
 #include "support/FakeRewardedVideoService.h"
 #include "support/FakeUrlOpener.h"
@@ -31,10 +33,12 @@ struct AppHarnessOptions {
   bool start = true;  // run start-up (which opens the splash `aa`)
   nlohmann::json settings = nlohmann::json::object();          // overrides of config/settings.json
   std::optional<std::filesystem::path> assets = std::nullopt;  // nullopt: the demo content pack
+  bool simulatedAds = false;  // the local ad and video simulations instead of the fakes
 };
 
 // The real app in-process and headless: every scene registered, real fonts, the demo content
-// pack of the build tree, fakes for ads, rewarded videos and web addresses, a fresh data
+// pack of the build tree, fakes for ads, rewarded videos (or, when asked, the local simulations
+// that draw them) and web addresses, a fresh data
 // directory (removed at destruction). Settings are config/settings.json merged with the
 // overrides (a JSON merge patch: null removes a setting).
 // Without start-up (start = false) no scene is open and nothing was written; `user` holds the
@@ -51,6 +55,8 @@ class AppHarness {
   platform::headless::Driver& driver() { return *driver_; }
   FakeAdService& ads() { return ads_; }
   FakeRewardedVideoService& rewarded() { return rewarded_; }
+  platform::LocalAdService& simulatedAds() { return simulatedAds_; }
+  platform::LocalRewardedVideoService& simulatedRewarded() { return simulatedRewarded_; }
   FakeUrlOpener& urls() { return urls_; }
 
   const std::vector<std::string>& console() const;      // the app's console lines so far
@@ -74,6 +80,8 @@ class AppHarness {
   FakeUrlOpener urls_;
   FakeAdService ads_;
   FakeRewardedVideoService rewarded_;
+  platform::LocalAdService simulatedAds_;
+  platform::LocalRewardedVideoService simulatedRewarded_;
   std::unique_ptr<platform::Runtime> runtime_;
   std::unique_ptr<app::ProfileStore> profiles_;
   std::unique_ptr<app::AppContext> ctx_;

@@ -33,9 +33,23 @@ void TouchDispatcher::removeScreenListener(ListenerId id) {
   std::erase_if(listeners_, [&](const auto& entry) { return entry.first == id; });
 }
 
+void TouchDispatcher::openModal(const DisplayObjectPtr& layer) {
+  cancelAll();
+  modals_.push_back(layer);
+}
+
+void TouchDispatcher::closeModal(const DisplayObject& layer) {
+  std::erase_if(modals_, [&](const auto& open) { return open.lock().get() == &layer; });
+}
+
+DisplayObjectPtr TouchDispatcher::topModal() {
+  std::erase_if(modals_, [](const auto& open) { return open.expired(); });
+  return modals_.empty() ? nullptr : modals_.back().lock();
+}
+
 void TouchDispatcher::setFocus(int touchId, DisplayObject* object) {
   auto it = active_.find(touchId);
-  if (it == active_.end() || it->second.blocked) return;
+  if (it == active_.end()) return;
   auto old = it->second.focus.lock();
   if (old.get() == object) return;
   it->second.focus = object != nullptr ? object->weak_from_this() : std::weak_ptr<DisplayObject>{};
@@ -57,23 +71,22 @@ void TouchDispatcher::touchBegan(int id, Vec2 p) {
   Active a;
   a.start = p;
   a.last = p;
-  if (blocker_) {
-    a.blocked = true;
-    active_[id] = a;
-    blocker_(TouchEvent{TouchPhase::began, id, p, p, nullptr});
-    return;
-  }
+  const DisplayObjectPtr modal = topModal();
+  a.underModal = modal != nullptr;
   active_[id] = a;
 
-  // Copied: a listener may add or remove listeners.
-  const auto listeners = listeners_;
-  for (const auto& entry : listeners)
-    entry.second(TouchEvent{TouchPhase::began, id, p, p, nullptr});
-  if (root_ == nullptr || active_.count(id) == 0) return;
-
   std::vector<DisplayObjectPtr> candidates;
-  const auto& layers = root_->children();
-  for (auto it = layers.rbegin(); it != layers.rend(); ++it) collect(*it, p, candidates);
+  if (modal) {
+    collect(modal, p, candidates);
+  } else {
+    // Copied: a listener may add or remove listeners.
+    const auto listeners = listeners_;
+    for (const auto& entry : listeners)
+      entry.second(TouchEvent{TouchPhase::began, id, p, p, nullptr});
+    if (root_ == nullptr || active_.count(id) == 0) return;
+    const auto& layers = root_->children();
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) collect(*it, p, candidates);
+  }
   for (const auto& object : candidates) {
     if (!object->takesTouches()) continue;
     // The handler is copied: it may replace itself.
@@ -115,12 +128,10 @@ void TouchDispatcher::deliver(TouchPhase phase, int id, Vec2 p) {
   // starts (a transition cancelling every touch) does not see it again.
   if (phase == TouchPhase::ended || phase == TouchPhase::cancelled) active_.erase(it);
 
-  if (a.blocked) {
-    if (blocker_) blocker_(TouchEvent{phase, id, p, a.start, nullptr});
-    return;
+  if (!a.underModal) {
+    const auto listeners = listeners_;
+    for (const auto& entry : listeners) entry.second(TouchEvent{phase, id, p, a.start, nullptr});
   }
-  const auto listeners = listeners_;
-  for (const auto& entry : listeners) entry.second(TouchEvent{phase, id, p, a.start, nullptr});
 
   // Re-read the focus: a listener may have handed the touch over, or cancelled it.
   std::shared_ptr<DisplayObject> target;

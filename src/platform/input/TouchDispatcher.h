@@ -21,7 +21,11 @@ namespace platform {
 // - setFocus hands a running touch to another object (a scroll view taking over a touch that
 //   began on one of its entries): the object that had it receives a cancelled event and no
 //   more events of that touch.
-// - A blocker (an alert on screen) swallows touches before anything else sees them.
+// - Modal layers (an alert, a full-screen advertisement) are known in the order they opened,
+//   each drawn over the ones before it. While any is open, a touch that begins is offered to
+//   the objects of the top-most one alone, as above, and goes nowhere if none takes it; the
+//   screen-wide listeners never hear it. Closing the top one hands touches to the next down,
+//   and after the last to the screens again.
 class TouchDispatcher {
  public:
   using Listener = std::function<void(const TouchEvent&)>;
@@ -36,9 +40,10 @@ class TouchDispatcher {
   void setFocus(int touchId, DisplayObject* object);
   DisplayObject* focus(int touchId) const;
 
-  // While set, every touch goes to the blocker alone (phases as usual).
-  void setBlocker(std::function<void(const TouchEvent&)> blocker) { blocker_ = std::move(blocker); }
-  void clearBlocker() { blocker_ = nullptr; }
+  // Opening takes every running touch away first; the caller then draws `layer` over
+  // everything on screen. Closing is harmless for a layer not open.
+  void openModal(const DisplayObjectPtr& layer);
+  void closeModal(const DisplayObject& layer);
 
   // Input from the backend or the headless driver.
   void touchBegan(int id, Vec2 p);
@@ -54,15 +59,16 @@ class TouchDispatcher {
     Vec2 start;
     Vec2 last;
     std::weak_ptr<DisplayObject> focus;
-    bool blocked = false;
+    bool underModal = false;  // began while a modal layer was open: the listeners never hear it
   };
   void deliver(TouchPhase phase, int id, Vec2 p);
+  DisplayObjectPtr topModal();
 
   Group* root_ = nullptr;
   std::map<int, Active> active_;
   std::vector<std::pair<ListenerId, Listener>> listeners_;
   ListenerId nextListener_ = 1;
-  std::function<void(const TouchEvent&)> blocker_;
+  std::vector<std::weak_ptr<DisplayObject>> modals_;  // bottom first
 };
 
 }  // namespace platform

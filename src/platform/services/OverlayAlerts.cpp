@@ -23,8 +23,10 @@ constexpr Color buttonText{0.1, 0.35, 0.9, 1};
 OverlayAlerts::OverlayAlerts(Runtime& runtime) : runtime_(runtime) {}
 
 OverlayAlerts::~OverlayAlerts() {
-  if (!stack_.empty()) runtime_.input().clearBlocker();
-  for (auto& alert : stack_) alert.view->removeSelf();
+  for (auto& alert : stack_) {
+    runtime_.input().closeModal(*alert.view);
+    alert.view->removeSelf();
+  }
 }
 
 const Alerts::Request* OverlayAlerts::current() const {
@@ -32,14 +34,15 @@ const Alerts::Request* OverlayAlerts::current() const {
 }
 
 void OverlayAlerts::show(Request request, Reply reply) {
-  runtime_.input().cancelAll();
   Open alert{std::move(request), std::move(reply), Group::make(), {}};
   build(alert);
+  // The running touches are taken away while the alert beneath (if any) is still the one they
+  // press.
+  runtime_.input().openModal(alert.view);
   runtime_.overlayLayer().insert(alert.view);
   stack_.push_back(std::move(alert));
   setPressed(0);
   touchButton_ = 0;
-  runtime_.input().setBlocker([this](const TouchEvent& e) { onTouch(e); });
 }
 
 bool OverlayAlerts::answer(int button) {
@@ -47,10 +50,10 @@ bool OverlayAlerts::answer(int button) {
   if (button < 0 || button > static_cast<int>(stack_.back().request.buttons.size())) return false;
   Open alert = std::move(stack_.back());
   stack_.pop_back();
+  runtime_.input().closeModal(*alert.view);
   alert.view->removeSelf();
   pressed_ = 0;
   touchButton_ = 0;
-  if (stack_.empty()) runtime_.input().clearBlocker();
   if (alert.reply) {
     const std::optional<int> result = button == 0 ? std::nullopt : std::optional<int>(button);
     runtime_.loop().post([reply = std::move(alert.reply), result] { reply(result); });
@@ -67,6 +70,12 @@ void OverlayAlerts::build(Open& alert) {
   dim->setAnchor(0, 0);
   dim->setPosition(screen.left, screen.top);
   dim->setFill(Color{0, 0, 0, 0.5});
+  dim->setName("alert " + alert.request.title);
+  // Only the alert on top hears touches, so the handler serves whichever that is.
+  dim->setTouchHandler([this](const TouchEvent& e) {
+    onTouch(e);
+    return true;
+  });
   view.insert(dim);
 
   const double inner = boxWidth - 2 * padding;

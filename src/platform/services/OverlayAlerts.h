@@ -14,10 +14,10 @@ class Runtime;
 
 // Alerts drawn by the platform in the runtime's overlay layer: the screen dimmed, a white box
 // with the title, the message and one button per label in order (each label a text object of
-// exactly that text). While any alert is open, every touch goes to the alert on top; a touch
-// that begins and ends on the same button answers with it. A second alert shown while one is
-// open stacks on top of it and is answered first; the one beneath then takes the touches
-// again. Replies are posted on the loop.
+// exactly that text). Each alert is a modal layer of the touch dispatcher: while it is the
+// top-most one it takes every touch, and a touch that begins and ends on the same button
+// answers with it. A second alert shown while one is open stacks on top of it and is answered
+// first; whatever is beneath then takes the touches again. Replies are posted on the loop.
 class OverlayAlerts : public Alerts {
  public:
   explicit OverlayAlerts(Runtime& runtime);

@@ -20,6 +20,7 @@ std::shared_ptr<SimulatedOverlay> SimulatedOverlay::open(Runtime& runtime, const
                                                          CloseHandler onClose) {
   std::shared_ptr<SimulatedOverlay> self(new SimulatedOverlay());
   self->onClose_ = std::move(onClose);
+  self->input_ = &runtime.input();
   Display& display = runtime.display();
   const ScreenMetrics& screen = runtime.screen();
 
@@ -28,8 +29,7 @@ std::shared_ptr<SimulatedOverlay> SimulatedOverlay::open(Runtime& runtime, const
   cover->setAnchor(0, 0);
   cover->setPosition(screen.left, screen.top);
   cover->setFill(shade);
-  // The screens beneath must not see any touch while the overlay is up.
-  cover->setTouchHandler([](const TouchEvent&) { return true; });
+  cover->setName(title);
   self->root_->insert(cover);
 
   auto heading = display.newText(title, Font::systemBold(), 44);
@@ -76,7 +76,8 @@ std::shared_ptr<SimulatedOverlay> SimulatedOverlay::open(Runtime& runtime, const
   self->root_->insert(button);
   self->root_->insert(label);
 
-  runtime.input().cancelAll();
+  // A modal layer: the screens beneath, and whatever was open before, see no touch meanwhile.
+  runtime.input().openModal(self->root_);
   runtime.overlayLayer().insert(self->root_);
   return self;
 }
@@ -87,7 +88,9 @@ void SimulatedOverlay::setDetail(const std::string& text) {
 }
 
 void SimulatedOverlay::close() {
-  if (root_ && root_->parent()) root_->removeSelf();
+  if (!isOpen()) return;
+  input_->closeModal(*root_);
+  root_->removeSelf();
 }
 
 double simulationSetting(const Settings& settings, const std::string& name, double fallback) {

@@ -11,15 +11,16 @@
 namespace platform {
 
 class Runtime;
+class TouchDispatcher;
 
-// What the local ad simulations put over the app: a dark layer covering the whole real screen
-// that swallows every touch, a title, and a control reading exactly "Close". Lives in the
-// runtime's overlay layer from open() until close().
+// What the local ad simulations put over the app: a dark layer covering the whole real screen,
+// a title, and a control reading exactly "Close". Lives in the runtime's overlay layer, and is
+// a modal layer of the touch dispatcher, from open() until close().
 class SimulatedOverlay {
  public:
   using CloseHandler = std::function<void()>;
 
-  // Puts the overlay on screen and takes every running touch away from the screens beneath.
+  // Puts the overlay on top of everything on screen and takes every running touch away.
   static std::shared_ptr<SimulatedOverlay> open(Runtime& runtime, const std::string& title,
                                                 CloseHandler onClose);
 
@@ -32,6 +33,7 @@ class SimulatedOverlay {
 
  private:
   SimulatedOverlay() = default;
+  TouchDispatcher* input_ = nullptr;
   std::shared_ptr<Group> root_;
   std::shared_ptr<TextObject> detail_;
   CloseHandler onClose_;
