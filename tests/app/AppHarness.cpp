@@ -44,9 +44,13 @@ AppHarness::AppHarness(AppHarnessOptions o) : dataDir_(makeTempDir()) {
   settings_ = std::make_unique<platform::Settings>(platform::Settings::fromJson(values));
   settings_->setDiagnostics(diagnostic);
 
+  if (o.simulatedAds) simulatedAds_ = std::make_unique<platform::LocalAdService>();
+  platform::AdService& ads =
+      simulatedAds_ ? *simulatedAds_ : static_cast<platform::AdService&>(ads_);
   runtime_ = std::make_unique<platform::Runtime>(
       metrics,
-      platform::Services{*resources_, *console_, *store_, *settings_, urls_, ads_, rewarded_});
+      platform::Services{*resources_, *console_, *store_, *settings_, urls_, ads, rewarded_});
+  if (simulatedAds_) simulatedAds_->bind(*runtime_);
   profiles_ = std::make_unique<app::ProfileStore>(*store_, *console_);
   ctx_ = std::unique_ptr<app::AppContext>(
       new app::AppContext{*runtime_,

@@ -11,6 +11,7 @@
 #include "app/shared/AppContext.h"
 #include "platform/Runtime.h"
 #include "platform/backend/headless/Driver.h"
+#include "platform/services/LocalAdService.h"
 #include "support/FakeAdService.h"
 #include "support/FakeRewardedVideoService.h"
 #include "support/FakeUrlOpener.h"
@@ -31,6 +32,8 @@ struct AppHarnessOptions {
   bool start = true;  // run start-up (which opens the splash `aa`)
   nlohmann::json settings = nlohmann::json::object();          // overrides of config/settings.json
   std::optional<std::filesystem::path> assets = std::nullopt;  // nullopt: the demo content pack
+  bool simulatedAds = false;  // the desktop's local ad simulation, which draws its banner,
+                              // instead of the fake (ads() then sees no call)
 };
 
 // The real app in-process and headless: every scene registered, real fonts, the demo content
@@ -73,6 +76,7 @@ class AppHarness {
   std::unique_ptr<platform::Settings> settings_;
   FakeUrlOpener urls_;
   FakeAdService ads_;
+  std::unique_ptr<platform::LocalAdService> simulatedAds_;
   FakeRewardedVideoService rewarded_;
   std::unique_ptr<platform::Runtime> runtime_;
   std::unique_ptr<app::ProfileStore> profiles_;
