@@ -39,7 +39,7 @@ class AdService {
   // Events reach the listener on the loop, one at a time, after this call has returned.
   virtual std::shared_ptr<AdClient> init(const std::string& appId, Listener listener) = 0;
   // Where the banner on show lies, in canvas units; nullopt while none is shown. A banner
-  // lies over everything the app draws, so the app keeps what must be read out of this.
+  // lies over everything the app draws; the app keeps what must be read clear of it.
   virtual std::optional<Rect> bannerBounds() const = 0;
 };
 
