@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -64,12 +65,36 @@ TEST(NotEnoughNote, ARefusalOnTheBottomBarReadsWholeAboveTheBannerOrRestsWhereIt
     const platform::TextObject& note = *menu.note()->text();
     ASSERT_EQ(note.alpha(), 1);
     expectReadsWhole(app, note);
+    const platform::RectShape& backing = *menu.note()->backing();
     if (banner) {
       // As low as the banner leaves it: its box stands on the banner's top edge.
       EXPECT_NEAR(note.stageBounds().bottom(), banner->y, 1e-9);
+      // The tops of its letters reach past the bar: the bar's colour lies behind the whole
+      // note, over the list, so that no letter ends on the white screen or under an entry.
+      const platform::ScreenMetrics& s = app.runtime().screen();
+      const platform::Rect box = note.stageBounds();
+      const platform::Rect strip = backing.stageBounds();
+      EXPECT_TRUE(backing.visible());
+      EXPECT_EQ(backing.alpha(), 1);
+      EXPECT_EQ(backing.fill(), app::barColor);
+      EXPECT_NEAR(strip.y, box.y, 1e-9);
+      EXPECT_NEAR(strip.bottom(), box.bottom(), 1e-9);
+      EXPECT_NEAR(strip.x, s.left, 1e-9);
+      EXPECT_NEAR(strip.width, s.width, 1e-9);
+      const auto& layers = menu.view().children();
+      const auto at = [&layers](const platform::DisplayObject* o) {
+        return std::find_if(layers.begin(), layers.end(),
+                            [o](const auto& child) { return child.get() == o; });
+      };
+      EXPECT_EQ(at(&backing) + 1, at(&note));
+      EXPECT_LT(at(menu.frame().scrollView.get()), at(&backing));
     } else {
       EXPECT_EQ(note.position().y, app.runtime().screen().bottom() - 50);
+      EXPECT_FALSE(backing.visible());
     }
+    app.driver().wait(1600);  // shown, then faded out: the strip goes with the note
+    EXPECT_EQ(note.alpha(), 0);
+    EXPECT_EQ(backing.alpha(), 0);
   }
 }
 

@@ -24,6 +24,9 @@ class NotEnoughNote {
 
   NoteStyle style() const { return style_; }
   const std::shared_ptr<platform::TextObject>& text() const { return text_; }
+  // onFooter: the strip in the bars' colour behind a note lifted above a banner; goes into the
+  // view just before text(), over the scroll area. Null for belowList.
+  const std::shared_ptr<platform::RectShape>& backing() const { return backing_; }
 
  private:
   NotEnoughNote(platform::Runtime& runtime, NoteStyle style) : runtime_(runtime), style_(style) {}
@@ -32,6 +35,7 @@ class NotEnoughNote {
   platform::Runtime& runtime_;
   NoteStyle style_;
   std::shared_ptr<platform::TextObject> text_;
+  std::shared_ptr<platform::RectShape> backing_;
   double restingY_ = 0;  // onFooter: the place on the bottom bar when no banner is in the way
 };
 
