@@ -40,6 +40,7 @@ class StartupOrder : public ::testing::Test {
       atInit = t_.snapshot();
       return std::make_shared<NullClient>();
     }
+    std::optional<platform::Rect> bannerBounds() const override { return std::nullopt; }
     std::vector<std::string> appIds;
     Snapshot atInit;
 

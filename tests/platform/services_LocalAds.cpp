@@ -117,6 +117,7 @@ TEST(LocalAdService, ALoadedBannerShowsAtTheBottomOfTheRealScreen) {
   env.runtime.advanceBy(LocalAdService::defaultDelayMs);
   client->show("banner", AdAlign::bottom);
   EXPECT_EQ(env.ads.banner(), nullptr) << "drawn from the loop, not inside show";
+  EXPECT_EQ(env.ads.bannerBounds(), std::nullopt);
   env.runtime.advanceBy(1);
   ASSERT_NE(env.ads.banner(), nullptr);
   EXPECT_EQ(env.ads.banner()->parent(), &env.runtime.overlayLayer());
@@ -126,6 +127,7 @@ TEST(LocalAdService, ALoadedBannerShowsAtTheBottomOfTheRealScreen) {
   EXPECT_GT(env.runtime.screen().bottom(), 1024);
   EXPECT_DOUBLE_EQ(bounds.width, 640);
   EXPECT_DOUBLE_EQ(bounds.height, 100);
+  EXPECT_EQ(env.ads.bannerBounds(), bounds) << "what the service tells is what it drew";
 
   client->show("banner", AdAlign::bottom);
   env.runtime.advanceBy(1);

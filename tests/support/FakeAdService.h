@@ -60,6 +60,11 @@ class FakeAdService : public platform::AdService {
     return client;
   }
 
+  std::optional<platform::Rect> bannerBounds() const override { return banner; }
+
+  // Where bannerBounds() says a banner lies: a test sets it; the fake draws nothing there.
+  std::optional<platform::Rect> banner;
+
   // Called at each init, before the client exists: lets a test see what stood at that moment.
   std::function<void(const std::string& appId)> onInit;
 

@@ -173,13 +173,18 @@ void MenuScreen::create() {
   // The bars never overlap; the bottom one goes in first, as the home menu orders them.
   frame_.insertChrome(v, /*bottomFirst=*/true);
   if (pointsLabel_) v.insert(pointsLabel_);
-  if (note_ && note_->style() == NoteStyle::onFooter) v.insert(note_->text());
   if (frame_.scrollView) {
     fill(frame_.scrollView->content());
     frame_.scrollView->restAtTop();
     v.insert(frame_.scrollView);
   } else {
     fill(v);
+  }
+  // Over the list: at its place on the bar nothing of the list is drawn, and lifted above a
+  // banner it must not go under the entries.
+  if (note_ && note_->style() == NoteStyle::onFooter) {
+    v.insert(note_->backing());
+    v.insert(note_->text());
   }
   if (m.headerImage && m.headerImage->clearOfEntries) keepHeaderClearOfEntries();
 }

@@ -1,6 +1,9 @@
 #include "app/shared/NotEnoughNote.h"
 
+#include <optional>
+
 #include "app/shared/Fonts.h"
+#include "app/shared/ScreenFrame.h"
 
 namespace app {
 
@@ -17,8 +20,12 @@ std::shared_ptr<NotEnoughNote> NotEnoughNote::make(AppContext& ctx, NoteStyle st
   note->text_ = ctx.runtime.display().newText("You don't have enough points!!", captionFont(), 50);
   if (style == NoteStyle::onFooter) {
     note->text_->setColor({1, 1, 1, 1});
-    note->text_->setPosition(
-        centreX, platform::ScreenMetrics::contentHeight - ctx.runtime.screen().top - 50);
+    note->restingY_ = platform::ScreenMetrics::contentHeight - ctx.runtime.screen().top - 50;
+    note->text_->setPosition(centreX, note->restingY_);
+    note->backing_ = ctx.runtime.display().newRect(ctx.runtime.screen().width, 1);
+    note->backing_->setAnchor(0, 0);
+    note->backing_->setFill(barColor);
+    note->backing_->setVisible(false);
   } else {
     note->text_->setColor({1, 0.15, 0.8, 1});
     note->text_->setPosition(centreX, lastEntryCentreY + 150);
@@ -28,12 +35,42 @@ std::shared_ptr<NotEnoughNote> NotEnoughNote::make(AppContext& ctx, NoteStyle st
 }
 
 void NotEnoughNote::showThenFade() {
+  if (style_ == NoteStyle::onFooter) keepClearOfBanner();
   text_->setAlpha(1);
+  if (backing_) backing_->setAlpha(1);
   std::weak_ptr<platform::TextObject> weak = text_;
+  std::weak_ptr<platform::RectShape> weakBacking = backing_;
   platform::Runtime& rt = runtime_;
-  rt.loop().after(showMs, [&rt, weak] {
+  rt.loop().after(showMs, [&rt, weak, weakBacking] {
     if (auto text = weak.lock()) rt.tweens().alphaTo(text, 0, fadeMs);
+    if (auto backing = weakBacking.lock()) rt.tweens().alphaTo(backing, 0, fadeMs);
   });
+}
+
+// A banner comes and goes on the ad service's own timing, so the place is chosen at each refusal:
+// where the note rests unless the banner would cover any of it, else just above the banner.
+void NotEnoughNote::keepClearOfBanner() {
+  text_->setPosition(text_->x(), restingY_);
+  backing_->setVisible(false);
+  const std::optional<platform::Rect> banner = runtime_.ads().bannerBounds();
+  if (!banner) return;
+  const platform::Rect box = text_->stageBounds();
+  const bool covered = box.x < banner->right() && banner->x < box.right() &&
+                       box.y < banner->bottom() && banner->y < box.bottom();
+  if (!covered) return;
+  const platform::Group* parent = text_->parent();
+  const double bannerTop = parent ? parent->stageToLocal({0, banner->y}).y : banner->y;
+  text_->setPosition(text_->x(), bannerTop - (1 - text_->anchor().y) * text_->size().height);
+  // The bar leaves too little room above the banner for the letters' full height, and white
+  // letters reaching past it onto the white screen would lose their tops: the bar's colour
+  // goes behind the whole note while it shows, as if the bar had grown by that strip.
+  const platform::Rect lifted = text_->stageBounds();
+  const platform::ScreenMetrics& screen = runtime_.screen();
+  const platform::Vec2 topLeft = parent ? parent->stageToLocal({screen.left, lifted.y})
+                                        : platform::Vec2{screen.left, lifted.y};
+  backing_->setPosition(topLeft.x, topLeft.y);
+  backing_->setSize(screen.width, lifted.height);
+  backing_->setVisible(true);
 }
 
 }  // namespace app

@@ -19,17 +19,24 @@ class NotEnoughNote {
 
   // Every refusal makes the note opaque and starts a timer and a fade of its own; none cancels
   // those of an earlier refusal, and each fade starts from the alpha the note has by then.
+  // An onFooter note that the banner on show would cover moves just above the banner's top.
   void showThenFade();
 
   NoteStyle style() const { return style_; }
   const std::shared_ptr<platform::TextObject>& text() const { return text_; }
+  // onFooter: the strip in the bars' colour behind a note lifted above a banner; goes into the
+  // view just before text(), over the scroll area. Null for belowList.
+  const std::shared_ptr<platform::RectShape>& backing() const { return backing_; }
 
  private:
   NotEnoughNote(platform::Runtime& runtime, NoteStyle style) : runtime_(runtime), style_(style) {}
+  void keepClearOfBanner();
 
   platform::Runtime& runtime_;
   NoteStyle style_;
   std::shared_ptr<platform::TextObject> text_;
+  std::shared_ptr<platform::RectShape> backing_;
+  double restingY_ = 0;  // onFooter: the place on the bottom bar when no banner is in the way
 };
 
 }  // namespace app

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/geometry/Geometry.h"
+
 namespace platform {
 
 // The banner-and-interstitial advertising service. Each initialisation makes a client with its
@@ -36,6 +38,9 @@ class AdService {
   virtual ~AdService() = default;
   // Events reach the listener on the loop, one at a time, after this call has returned.
   virtual std::shared_ptr<AdClient> init(const std::string& appId, Listener listener) = 0;
+  // Where the banner on show lies, in canvas units; nullopt while none is shown. A banner
+  // lies over everything the app draws; the app keeps what must be read clear of it.
+  virtual std::optional<Rect> bannerBounds() const = 0;
 };
 
 // Rewarded videos with server-side validation of the reward.

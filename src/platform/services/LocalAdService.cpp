@@ -114,6 +114,12 @@ void LocalAdService::showBanner(bool atTop) {
   runtime_->overlayLayer().insert(banner_);
 }
 
+std::optional<Rect> LocalAdService::bannerBounds() const {
+  if (!banner_) return std::nullopt;
+  const Vec2 topLeft = banner_->localToStage({0, 0});
+  return Rect{topLeft.x, topLeft.y, bannerWidth, bannerHeight};
+}
+
 void LocalAdService::showInterstitial() {
   std::erase_if(interstitials_, [](const auto& o) { return !o->isOpen(); });
   auto overlay = SimulatedOverlay::open(*runtime_, "Test interstitial", {});

@@ -39,6 +39,7 @@ class LocalAdService : public AdService {
   void bind(Runtime& runtime);
 
   std::shared_ptr<AdClient> init(const std::string& appId, Listener listener) override;
+  std::optional<Rect> bannerBounds() const override;
 
   // What is on screen, for tests and the driver.
   const std::shared_ptr<Group>& banner() const { return banner_; }

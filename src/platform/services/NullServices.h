@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/services/AdService.h"
@@ -18,6 +19,7 @@ class NullUrlOpener : public UrlOpener {
 class NullAdService : public AdService {
  public:
   std::shared_ptr<AdClient> init(const std::string&, Listener) override { return nullptr; }
+  std::optional<Rect> bannerBounds() const override { return std::nullopt; }
 };
 
 class NullRewardedVideoService : public RewardedVideoService {

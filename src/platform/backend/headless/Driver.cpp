@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/backend/headless/ScriptTokens.h"
+#include "platform/backend/headless/Topmost.h"
 #include "platform/backend/sdl/SdlRenderer.h"
 #include "platform/backend/sdl/SdlResources.h"
 #include "platform/display/Shapes.h"
@@ -61,32 +62,6 @@ void findTexts(const DisplayObject& o, const std::string& wanted, double parentA
   const Size s = t->size();
   const Vec2 centre = t->localToStage({s.width / 2, s.height / 2});
   if (clip.contains(centre)) found.push_back({t, centre});
-}
-
-// The object a student sees or touches at `p` on top of everything else: the last in draw
-// order that is drawn there (shown and not fully transparent), or that would take a touch there
-// though transparent. Groups draw nothing of their own; their children stand for them.
-const DisplayObject* topmostAt(const DisplayObject& o, Vec2 p, double parentAlpha) {
-  if (!o.visible()) return nullptr;
-  const double alpha = parentAlpha * o.alpha();
-  if (const Rect* clip = o.clipRect(); clip && !clip->contains(o.stageToLocal(p))) return nullptr;
-  if (const auto* g = dynamic_cast<const Group*>(&o)) {
-    const auto& children = g->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-      if (const DisplayObject* top = topmostAt(**it, p, alpha)) return top;
-    }
-    return nullptr;
-  }
-  if (!o.localBounds().contains(o.stageToLocal(p))) return nullptr;
-  if (alpha > 0 || (o.takesTouches() && o.hit(p))) return &o;
-  return nullptr;
-}
-
-std::string describe(const DisplayObject& o) {
-  if (!o.name().empty()) return "\"" + o.name() + "\"";
-  if (const auto* t = dynamic_cast<const TextObject*>(&o)) return "the text \"" + t->text() + "\"";
-  if (const auto* i = dynamic_cast<const ImageObject*>(&o)) return "the image " + i->path();
-  return "a rectangle";
 }
 
 double number(const std::vector<std::string>& args, std::size_t i) {
@@ -193,7 +168,7 @@ void Driver::tapText(const std::string& text) {
   // A tap that lands on something drawn over the text (an advertisement, say) is not a tap on
   // the text, and a script that went on as if it were would test nothing.
   const Vec2 c = found[0].centre;
-  const DisplayObject* top = topmostAt(rt_.stage(), c, 1);
+  const DisplayObject* top = topmostAt(rt_.stage(), c);
   if (top != found[0].text) {
     std::ostringstream where;
     where << "(" << c.x << ", " << c.y << ")";

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "menu_Taps.h"
+#include "menu_TestScenes.h"
+#include "platform/backend/headless/Topmost.h"
+
+using testing_support::AppHarness;
+using testing_support::AppHarnessOptions;
+
+namespace {
+
+constexpr const char* geography = "questionbank/geography";
+
+// Geography on show, past the splash, with 499 points: one short of Water Resources.
+AppHarnessOptions withTooFewPoints(int pixelWidth, int pixelHeight, bool simulatedAds) {
+  return AppHarnessOptions{
+      .pixelWidth = pixelWidth,
+      .pixelHeight = pixelHeight,
+      .userJson = menu_taps::profile(499, R"(, "isWelcomeScreenEnabled": true)"),
+      .simulatedAds = simulatedAds};
+}
+
+app::MenuScreen& openGeography(AppHarness& app) {
+  app.driver().wait(500 + 5000 + 600);  // the fade into the splash, its timer, the slide home
+  EXPECT_EQ(app.scene(), "menu");
+  app.goTo(geography);
+  return test_scenes::built<app::MenuScreen>(app, geography);
+}
+
+// Nothing is drawn over the note, or would take a touch there, at its centre or either end.
+void expectReadsWhole(AppHarness& app, const platform::TextObject& note) {
+  const platform::Rect box = note.stageBounds();
+  const double middle = box.y + box.height / 2;
+  for (const platform::Vec2 p :
+       {platform::Vec2{box.x + 1, middle}, platform::Vec2{box.x + box.width / 2, middle},
+        platform::Vec2{box.right() - 1, middle}}) {
+    SCOPED_TRACE(testing::Message() << "at (" << p.x << ", " << p.y << ")");
+    const platform::DisplayObject* top = platform::headless::topmostAt(app.runtime().stage(), p);
+    EXPECT_EQ(top, &note) << "covered by "
+                          << (top ? platform::headless::describe(*top) : "nothing drawn");
+  }
+}
+
+}  // namespace
+
+TEST(NotEnoughNote, ARefusalOnTheBottomBarReadsWholeAboveTheBannerOrRestsWhereItStood) {
+  struct Case {
+    int pixelWidth, pixelHeight;
+    bool banner;  // the start-up banner of the local simulation, at the real screen's bottom
+  };
+  for (const Case c : {Case{768, 1024, true}, Case{1080, 1920, true}, Case{1080, 2340, true},
+                       Case{1080, 1920, false}}) {
+    SCOPED_TRACE(testing::Message() << c.pixelWidth << "x" << c.pixelHeight
+                                    << (c.banner ? " with" : " without") << " the banner");
+    AppHarness app(withTooFewPoints(c.pixelWidth, c.pixelHeight, c.banner));
+    app::MenuScreen& menu = openGeography(app);
+    const std::optional<platform::Rect> banner = app.runtime().ads().bannerBounds();
+    ASSERT_EQ(banner.has_value(), c.banner);
+
+    menu_taps::buy(app, "Water Resources");
+    const platform::TextObject& note = *menu.note()->text();
+    ASSERT_EQ(note.alpha(), 1);
+    expectReadsWhole(app, note);
+    const platform::RectShape& backing = *menu.note()->backing();
+    if (banner) {
+      // As low as the banner leaves it: its box stands on the banner's top edge.
+      EXPECT_NEAR(note.stageBounds().bottom(), banner->y, 1e-9);
+      // The tops of its letters reach past the bar: the bar's colour lies behind the whole
+      // note, over the list, so that no letter ends on the white screen or under an entry.
+      const platform::ScreenMetrics& s = app.runtime().screen();
+      const platform::Rect box = note.stageBounds();
+      const platform::Rect strip = backing.stageBounds();
+      EXPECT_TRUE(backing.visible());
+      EXPECT_EQ(backing.alpha(), 1);
+      EXPECT_EQ(backing.fill(), app::barColor);
+      EXPECT_NEAR(strip.y, box.y, 1e-9);
+      EXPECT_NEAR(strip.bottom(), box.bottom(), 1e-9);
+      EXPECT_NEAR(strip.x, s.left, 1e-9);
+      EXPECT_NEAR(strip.width, s.width, 1e-9);
+      const auto& layers = menu.view().children();
+      const auto at = [&layers](const platform::DisplayObject* o) {
+        return std::find_if(layers.begin(), layers.end(),
+                            [o](const auto& child) { return child.get() == o; });
+      };
+      EXPECT_EQ(at(&backing) + 1, at(&note));
+      EXPECT_LT(at(menu.frame().scrollView.get()), at(&backing));
+    } else {
+      EXPECT_EQ(note.position().y, app.runtime().screen().bottom() - 50);
+      EXPECT_FALSE(backing.visible());
+    }
+    app.driver().wait(1600);  // shown, then faded out: the strip goes with the note
+    EXPECT_EQ(note.alpha(), 0);
+    EXPECT_EQ(backing.alpha(), 0);
+  }
+}
+
+// The banner comes and goes on the ad service's timing, so each refusal looks again; a banner
+// that covers nothing of the note leaves it where it stands.
+TEST(NotEnoughNote, EachRefusalPlacesTheNoteForTheBannerThenOnShow) {
+  AppHarness app(withTooFewPoints(1080, 1920, false));
+  app::MenuScreen& menu = openGeography(app);
+  const platform::ScreenMetrics& s = app.runtime().screen();
+  const platform::TextObject& note = *menu.note()->text();
+  const double resting = s.bottom() - 50;
+  ASSERT_EQ(note.position().y, resting);
+
+  struct Step {
+    const char* what;
+    std::optional<platform::Rect> banner;
+    double bottomOfNote;  // of its box, on the stage
+  };
+  const double half = note.size().height / 2;
+  const Step steps[] = {
+      {"a banner shown after the menu was built", platform::Rect{64, s.bottom() - 100, 640, 100},
+       s.bottom() - 100},
+      {"the banner gone", std::nullopt, resting + half},
+      {"a banner at the top", platform::Rect{64, s.top, 640, 100}, resting + half},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    app.ads().banner = step.banner;
+    app.driver().wait(2000);  // the earlier refusal's note has faded
+    menu_taps::buy(app, "Water Resources");
+    EXPECT_EQ(note.alpha(), 1);
+    EXPECT_NEAR(note.stageBounds().bottom(), step.bottomOfNote, 1e-9);
+  }
+}
