@@ -186,6 +186,29 @@ bool JsonStore::save(const nlohmann::ordered_json& table, const std::string& fil
   return durable::syncDirectory(target.parent_path(), error);
 }
 
+bool JsonStore::canSave(const std::string& fileName, std::string* error) const {
+  std::error_code ec;
+  if (fs::exists(dir_, ec) && !fs::is_directory(dir_, ec)) {
+    setError(error, "it is a file, not a folder");
+    return false;
+  }
+  if (!durable::createDirectories(dir_, error)) return false;
+  // Only a file written shows what the folder allows: its permissions say nothing of a
+  // read-only file system, nor of the rights of the superuser.
+  const fs::path temp = temporaryFor(resolvedTarget(pathOf(fileName)));
+  int fd;
+  do {
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    setError(error, "cannot create a file in it: " + errnoText());
+    return false;
+  }
+  durable::closeFd(fd);
+  ::unlink(temp.c_str());
+  return true;
+}
+
 fs::path JsonStore::setAside(const std::string& fileName, const std::string& why) const {
   const fs::path from = pathOf(fileName);
   std::error_code ec;

@@ -55,8 +55,10 @@ class Driver {
 
   // Runs a script; an error writes "script line N: ..." on err and gives 1, the end gives 0.
   int runScript(std::istream& script);
-  // The `screen WxH` line of a script, which must come before any other command.
-  static std::optional<std::pair<int, int>> screenFromScript(const std::string& scriptText);
+  // The `screen WxH` line of a script, which must come before any other command. A size no
+  // screen can be gives nullopt, with `error` naming the line and why.
+  static std::optional<std::pair<int, int>> screenFromScript(const std::string& scriptText,
+                                                             std::string* error = nullptr);
 
  private:
   void runLine(const std::string& line, bool firstCommand);
