@@ -189,7 +189,9 @@ struct App {
         resources(assets, metrics.contentScale, sink()),
         store(dataDir),
         settings(routedTo(console, std::move(settingsIn))),
-        urls(sink()),
+        // Straight to stderr: a link's failure can be heard of on the opener's own thread,
+        // where the console is not to be touched.
+        urls(),
         runtime(metrics,
                 platform::Services{resources, console, store, settings, urls, ads, rewarded}),
         profiles(store, console),
