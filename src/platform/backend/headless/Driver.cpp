@@ -241,6 +241,11 @@ void Driver::screenshot(const std::filesystem::path& png) {
     SDL_RenderPresent(renderer);
   }
   SDL_DestroyRenderer(renderer);
+  if (screenshotSink_) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> frame(surface, SDL_FreeSurface);
+    screenshotSink_(*surface, png);
+    return;
+  }
   std::error_code ec;
   if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
   const int saved = IMG_SavePNG(surface, png.string().c_str());
