@@ -1,14 +1,18 @@
 // Runs arbitrary bytes as a headless script on a small scene: no input may crash or hang the
-// driver. Screenshot lines are dropped, as they would write files wherever the input says.
+// driver, nor the renderer its screenshots draw with. The screen is the one the script asks
+// for, as in the app; screenshots stay in memory, as they would otherwise write files wherever
+// the input says.
+#include <SDL.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/Runtime.h"
 #include "platform/backend/headless/Driver.h"
-#include "platform/backend/headless/ScriptTokens.h"
 #include "platform/display/Shapes.h"
 #include "platform/services/NullServices.h"
 #include "support/FakeResources.h"
@@ -35,25 +39,26 @@ class Buttons : public platform::Scene {
   platform::Runtime& rt_;
 };
 
-std::string withoutScreenshots(const std::string& script) {
-  std::istringstream in(script);
-  std::string kept;
-  for (std::string line; std::getline(in, line);) {
-    try {
-      const auto tokens = platform::headless::tokenizeScriptLine(line);
-      if (!tokens.empty() && tokens[0] == "screenshot") continue;
-    } catch (const platform::headless::DriverError&) {
-    }
-    kept += line + "\n";
-  }
-  return kept;
-}
+// Any side a screen can have, but no more pixels than a phone's screen in all: a frame of
+// the largest accepted screen takes seconds to draw here, and the shapes are what matter.
+constexpr long long maxFuzzedPixels = 2048LL * 1024;
 
 }  // namespace
 
+// Screenshots find fonts through fontconfig, whose cache lives as long as the process: the
+// leak is the library's, and the same the tests let pass.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string script(reinterpret_cast<const char*>(data), size);
-  platform::headless::Driver::screenFromScript(script);
+  std::string refusal;
+  const auto pixels =
+      platform::headless::Driver::screenFromScript(script, &refusal).value_or(std::pair{768, 1024});
+  if (!refusal.empty() || static_cast<long long>(pixels.first) * pixels.second > maxFuzzedPixels) {
+    return 0;
+  }
 
   testing_support::FakeResources resources;
   std::ostringstream out, err;
@@ -64,13 +69,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::NullAdService ads;
   platform::NullRewardedVideoService rewarded;
   platform::Runtime runtime(
-      platform::ScreenMetrics::forPixels(768, 1024),
+      platform::ScreenMetrics::forPixels(pixels.first, pixels.second),
       platform::Services{resources, console, store, settings, urls, ads, rewarded});
   runtime.scenes().registerScene("first",
                                  {{}, [&runtime] { return std::make_unique<Buttons>(runtime); }});
   runtime.scenes().gotoScene("first", platform::Effect::fade, 0);
   platform::headless::Driver driver(runtime, out, err);
-  std::istringstream in(withoutScreenshots(script));
+  driver.setScreenshotSink([](SDL_Surface& frame, const std::filesystem::path&) {
+    // Read what was drawn, so that a frame the renderer left short shows under the sanitizers.
+    volatile std::uint32_t last =
+        static_cast<const std::uint32_t*>(frame.pixels)[frame.h * (frame.pitch / 4) - 1];
+    (void)last;
+  });
+  std::istringstream in(script);
   driver.runScript(in);
   return 0;
 }

@@ -11,7 +11,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev libjpeg-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev
   libfontconfig-dev fontconfig fonts-comic-neue fonts-roboto fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth xdg-utils
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -20,7 +20,9 @@
 #include "platform/backend/sdl/SdlResources.h"
 #include "platform/backend/sdl/SdlUrlOpener.h"
 #include "platform/backend/sdl/SdlWindow.h"
+#include "platform/display/ScreenMetrics.h"
 #include "platform/services/FolderLock.h"
+#include "platform/services/JsonStore.h"
 #include "platform/services/LocalAdService.h"
 #include "platform/services/LocalRewardedVideoService.h"
 
@@ -156,14 +158,20 @@ std::optional<std::string> readScript(const Options& o) {
 }
 
 // One copy of the app per data folder: two would each save their own points over the other's.
-// Holding the lock, the temporary files of interrupted saves are known to be stale.
+// Holding the lock, the temporary files of interrupted saves are known to be stale. A folder
+// that cannot hold the profile is refused before the student can earn points it would lose.
 std::optional<platform::FolderLock> claimDataDir(const fs::path& dataDir, bool& refused) {
   platform::FolderLock::Error error;
   auto lock = platform::FolderLock::acquire(dataDir, &error);
   refused = !lock && error.failure == platform::FolderLock::Failure::heldElsewhere;
+  std::string why;
   if (refused) {
     std::cerr << "orvanta: another copy of the app is using the data folder " << dataDir.string()
               << "; close it first" << std::endl;
+  } else if (!platform::JsonStore(dataDir).canSave(app::profileFileName, &why)) {
+    refused = true;
+    std::cerr << "orvanta: the data folder " << dataDir.string()
+              << " cannot hold the profile: " << why << std::endl;
   } else if (!lock) {
     std::cerr << "orvanta: " << error.message << "; going on without a lock on the data folder"
               << std::endl;
@@ -181,7 +189,9 @@ struct App {
         resources(assets, metrics.contentScale, sink()),
         store(dataDir),
         settings(routedTo(console, std::move(settingsIn))),
-        urls(sink()),
+        // Straight to stderr: a link's failure can be heard of on the opener's own thread,
+        // where the console is not to be touched.
+        urls(),
         runtime(metrics,
                 platform::Services{resources, console, store, settings, urls, ads, rewarded}),
         profiles(store, console),
@@ -217,6 +227,14 @@ struct App {
 };
 
 int run(const Options& o) {
+  if (o.screen) {
+    if (const auto problem =
+            platform::ScreenMetrics::sizeProblem(o.screen->first, o.screen->second);
+        !problem.empty()) {
+      std::cerr << "orvanta: --screen " << problem << std::endl;
+      return 2;
+    }
+  }
   const app::BuildTrees trees{ORVANTA_SOURCE_DIR, ORVANTA_BUILD_DIR};
   const fs::path settingsFile = o.settingsFile.value_or(app::defaultSettingsFile(trees));
   platform::Settings::LoadError error;
@@ -235,14 +253,23 @@ int run(const Options& o) {
   }
   const fs::path assets = o.assets.value_or(app::defaultAssetDir(trees));
   const fs::path dataDir = o.dataDir.value_or(app::defaultDataDir());
+  std::optional<std::string> script;
+  std::optional<std::pair<int, int>> pixels;
+  if (o.headless) {
+    script = readScript(o);
+    if (!script) return 2;
+    std::string refusal;
+    pixels = platform::headless::Driver::screenFromScript(*script, &refusal);
+    if (!refusal.empty()) {
+      std::cerr << refusal << std::endl;
+      return 2;
+    }
+  }
   bool refused = false;
   const auto lock = claimDataDir(dataDir, refused);
   if (refused) return 2;
 
   if (o.headless) {
-    const auto script = readScript(o);
-    if (!script) return 2;
-    auto pixels = platform::headless::Driver::screenFromScript(*script);
     if (!pixels) pixels = o.screen.value_or(std::make_pair(768, 1024));
     const auto metrics = platform::ScreenMetrics::forPixels(pixels->first, pixels->second);
     App a(metrics, assets, dataDir, std::move(*settings));
@@ -253,9 +280,10 @@ int run(const Options& o) {
   }
 
   std::string why;
-  auto window = platform::sdl::SdlWindow::open("Orvanta Question Bank", o.screen, &why);
+  bool noDisplay = false;
+  auto window = platform::sdl::SdlWindow::open("Orvanta Question Bank", o.screen, &why, &noDisplay);
   if (!window) {
-    std::cerr << "orvanta: " << why << "; try --headless" << std::endl;
+    std::cerr << "orvanta: " << why << (noDisplay ? "; try --headless" : "") << std::endl;
     return 2;
   }
   App a(window->metrics(), assets, dataDir, std::move(*settings));

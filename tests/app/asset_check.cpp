@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -59,6 +61,19 @@ TEST(AssetCheck, ReadsEveryFileAndSaysWhatIsWrongWithEachOnce) {
   EXPECT_NE(std::find(decoded.begin(), decoded.end(),
                       "questionbank/age/bri3.png: libpng: IDAT: CRC error"),
             decoded.end());
+}
+
+// A FIFO named as the font would hold the check until someone wrote into it.
+TEST(AssetCheck, AFontThatIsNoRegularFileIsReportedWithoutWaitingOnIt) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("orvanta-fifofont-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "TEMPSITC.TTF").c_str(), 0600), 0);
+  const auto problems = app::assetProblems(dir);
+  fs::remove_all(dir);
+  EXPECT_NE(std::find(problems.begin(), problems.end(),
+                      "TEMPSITC.TTF: not a regular file; captions fall back to another face"),
+            problems.end());
 }
 
 }  // namespace

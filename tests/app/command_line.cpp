@@ -2,12 +2,15 @@
 // back on each stream.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -33,7 +36,8 @@ class CommandLine : public ::testing::Test {
   }
 
   Outcome run(const std::string& args) const {
-    const std::string cmd = "'" + app_.string() + "' " + args + " </dev/null >'" +
+    // A start that hangs (on a FIFO, say) fails the test instead of stalling it.
+    const std::string cmd = "timeout 20 '" + app_.string() + "' " + args + " </dev/null >'" +
                             (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(dir_ / "out"), read(dir_ / "err")};
@@ -79,4 +83,63 @@ TEST_F(CommandLine, ValuesFollowASpaceOrAnEqualsSignAndMistakesEndTheRunWithTwo)
     EXPECT_EQ(o.code, c.code) << c.args << "\n" << o.err;
     EXPECT_NE(o.err.find(c.message), std::string::npos) << c.args << "\n" << o.err;
   }
+}
+
+// What a newcomer may hand the app by mistake: each is refused at start with code 2 and one
+// line saying what is wrong, before any data folder is touched or any profile written.
+TEST_F(CommandLine, InputsNoScreenFileOrFolderCanServeAreRefusedInOneLineBeforeAnythingIsSaved) {
+  const std::string d = dir_.string();
+  std::ofstream(dir_ / "file.txt") << "not a folder\n";
+  std::ofstream(dir_ / "huge-screen.txt") << "# a tablet\nscreen 8193x1024\nwait 600\n";
+  ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+  std::ofstream(dir_ / "big.json") << "{\"pad\": \"" << std::string(1024 * 1024, ' ') << "\"}";
+  const std::string fresh = " --data-dir " + d + "/fresh";
+  const std::string sizes = " is not a size a screen can be (each side must be 64 to 8192 pixels)";
+  const std::string settingsHint =
+      "; the app needs it for its advertising ids and links (see --settings)";
+  struct Case {
+    std::string args;
+    std::string line;
+  };
+  std::vector<Case> cases = {
+      {"--headless --data-dir " + d + "/file.txt",
+       "orvanta: the data folder " + d +
+           "/file.txt cannot hold the profile: it is a file, not a "
+           "folder"},
+      {"--headless --data-dir " + d + "/file.txt/data",
+       "orvanta: the data folder " + d +
+           "/file.txt/data cannot hold the profile: cannot create "
+           "directory " +
+           d + "/file.txt/data: Not a directory"},
+      {"--headless --screen 20000x30000" + fresh, "orvanta: --screen 20000x30000" + sizes},
+      // A window is refused as early, and with no word of --headless: a display may well exist.
+      {"--screen 20000x30000" + fresh, "orvanta: --screen 20000x30000" + sizes},
+      {"--headless --screen 63x1024" + fresh, "orvanta: --screen 63x1024" + sizes},
+      {"--headless --script " + d + "/huge-screen.txt" + fresh,
+       "script line 2: screen 8193x1024" + sizes},
+      {"--headless --settings " + d + "/fifo" + fresh,
+       "orvanta: settings file " + d + "/fifo is not a regular file" + settingsHint},
+      {"--headless --settings /dev/zero" + fresh,
+       "orvanta: settings file /dev/zero is not a regular file" + settingsHint},
+      {"--headless --settings " + d + "/big.json" + fresh,
+       "orvanta: settings file " + d + "/big.json is larger than 1048576 bytes" + settingsHint},
+  };
+  // The superuser writes through any permission, so only others can see this one refused.
+  if (::geteuid() != 0) {
+    fs::create_directory(dir_ / "locked");
+    fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    cases.push_back({"--headless --data-dir " + d + "/locked",
+                     "orvanta: the data folder " + d +
+                         "/locked cannot hold the profile: cannot create a file in it: Permission "
+                         "denied"});
+  }
+  for (const auto& c : cases) {
+    const Outcome o = run(c.args);
+    EXPECT_EQ(o.code, 2) << c.args << "\n" << o.err;
+    EXPECT_EQ(o.err, c.line + "\n") << c.args;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "fresh"));
+  std::error_code ec;
+  EXPECT_FALSE(fs::exists(dir_ / "locked" / "user.json", ec));
+  fs::permissions(dir_ / "locked", fs::perms::owner_all, ec);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -358,6 +359,9 @@ TEST(ContentFiles, AMissingAndAnUnusableCaptionFontEachFallBackWithTheirOwnLine)
       {"not a font", [](const fs::path& f) { writeBytes(f, "<html></html>"); },
        "unusable font: DIR/TEMPSITC.TTF (cannot be opened: Couldn't load font file), using "
        "Comic Neue"},
+      // Opened as any other file would wait for a writer forever.
+      {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+       "unusable font: DIR/TEMPSITC.TTF (not a regular file), using Comic Neue"},
   };
   for (const FontCase& c : fonts) {
     SCOPED_TRACE(c.name);

@@ -111,6 +111,15 @@ TEST(Driver, ScreenSizeIsReadFromTheScriptsFirstCommandOnly) {
   EXPECT_EQ(Driver::screenFromScript("wait 5\nscreen 960x1024\n"), std::nullopt);
   EXPECT_EQ(Driver::screenFromScript("screen 0x1024\n"), std::nullopt);
   EXPECT_EQ(Driver::screenFromScript(""), std::nullopt);
+  // The limits themselves are screens; one pixel beyond either is refused, naming the line.
+  EXPECT_EQ(Driver::screenFromScript("screen 8192x64\n"), (std::pair<int, int>{8192, 64}));
+  for (const char* size : {"8193x1024", "768x63"}) {
+    std::string error;
+    EXPECT_EQ(Driver::screenFromScript("\n# odd\nscreen " + std::string(size) + "\n", &error),
+              std::nullopt);
+    EXPECT_EQ(error, "script line 3: screen " + std::string(size) +
+                         " is not a size a screen can be (each side must be 64 to 8192 pixels)");
+  }
 }
 
 TEST(Driver, TapTextFailsWhenNoneOrSeveralShownTextsMatch) {

@@ -377,3 +377,20 @@ TEST(Window, FitsTheDesktopLetterboxesWhenResizedAndKeepsTheBackButtonInReach) {
   }
   underXvfb("FitsTheDesktopLetterboxesWhenResizedAndKeepsTheBackButtonInReach");
 }
+
+// With a display there, a screen too large for any frame is still refused, and before SDL is
+// asked for anything: its renderer would crash on such a frame, and the refusal is not a
+// missing display.
+TEST(Window, AScreenNoFrameCanHoldIsRefusedBeforeSdlIsAskedAndNotAsAMissingDisplay) {
+  if (std::getenv(childMarker)) {
+    std::string error;
+    bool noDisplay = true;
+    EXPECT_FALSE(
+        platform::sdl::SdlWindow::open("window test", std::pair{20000, 30000}, &error, &noDisplay));
+    EXPECT_EQ(error, platform::ScreenMetrics::sizeProblem(20000, 30000));
+    EXPECT_FALSE(noDisplay);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    return;
+  }
+  underXvfb("AScreenNoFrameCanHoldIsRefusedBeforeSdlIsAskedAndNotAsAMissingDisplay");
+}

@@ -16,4 +16,12 @@ ScreenMetrics ScreenMetrics::forPixels(int pixelWidth, int pixelHeight) {
   return m;
 }
 
+std::string ScreenMetrics::sizeProblem(int pixelWidth, int pixelHeight) {
+  const auto fits = [](int side) { return side >= minSide && side <= maxSide; };
+  if (fits(pixelWidth) && fits(pixelHeight)) return {};
+  return std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight) +
+         " is not a size a screen can be (each side must be " + std::to_string(minSide) + " to " +
+         std::to_string(maxSide) + " pixels)";
+}
+
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/geometry/Geometry.h"
 
 namespace platform {
@@ -10,6 +12,10 @@ struct ScreenMetrics {
   static constexpr double contentWidth = 768;
   static constexpr double contentHeight = 1024;
   static constexpr int framesPerSecond = 60;
+  // The sides a screen can have, in pixels: below the least no canvas text can be read, and a
+  // frame of the largest (256 MB) is as much as the renderer may hold.
+  static constexpr int minSide = 64;
+  static constexpr int maxSide = 8192;
 
   int pixelWidth = 768;
   int pixelHeight = 1024;
@@ -20,6 +26,9 @@ struct ScreenMetrics {
   double height = 1024;     // H: the real screen's height in content units (>= 1024)
 
   static ScreenMetrics forPixels(int pixelWidth, int pixelHeight);
+  // Why no screen is pixelWidth x pixelHeight ("20000x30000 is not a size ..."); empty when one can
+  // be.
+  static std::string sizeProblem(int pixelWidth, int pixelHeight);
 
   double right() const { return contentWidth - left; }
   double bottom() const { return contentHeight - top; }

@@ -1,7 +1,6 @@
 #include "platform/services/JsonStore.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 
 #include "platform/services/DurableFiles.h"
 #include "platform/services/JsonText.h"
+#include "platform/services/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -56,51 +56,6 @@ std::size_t nestingDepth(const std::string& text) {
   return deepest;
 }
 
-// Opens without blocking (a FIFO would otherwise wait for a writer forever) and reads at most
-// limit + 1 bytes, so an endless device is cut short.
-std::variant<std::string, JsonStore::Unusable> readRegularFile(const fs::path& path,
-                                                               std::size_t limit) {
-  using Unusable = JsonStore::Unusable;
-  int fd;
-  do {
-    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return Unusable{"cannot be read: " + errnoText()};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    Unusable u{"cannot be read: " + errnoText()};
-    durable::closeFd(fd);
-    return u;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    durable::closeFd(fd);
-    return Unusable{S_ISDIR(st.st_mode) ? "is a directory, not a file" : "is not a regular file"};
-  }
-  if (static_cast<std::size_t>(st.st_size) > limit) {
-    durable::closeFd(fd);
-    return Unusable{"is larger than " + std::to_string(limit) + " bytes"};
-  }
-  std::string text;
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Unusable u{"cannot be read: " + errnoText()};
-      durable::closeFd(fd);
-      return u;
-    }
-    if (n == 0) break;
-    text.append(buf, static_cast<std::size_t>(n));
-    if (text.size() > limit) {
-      durable::closeFd(fd);
-      return Unusable{"is larger than " + std::to_string(limit) + " bytes"};
-    }
-  }
-  durable::closeFd(fd);
-  return text;
-}
-
 // One member a line, each value on its line whole: the file stays readable, and a deeply
 // nested member costs its own bytes only, not an indentation for every level.
 std::string encode(const nlohmann::ordered_json& table) {
@@ -125,6 +80,10 @@ fs::path resolvedTarget(const fs::path& path) {
     p = to.is_absolute() ? to : p.parent_path() / to;
   }
   return p;
+}
+
+fs::path temporaryFor(const fs::path& target) {
+  return target.parent_path() / (target.filename().string() + ".tmp-" + std::to_string(::getpid()));
 }
 
 fs::path freeNameBeside(const fs::path& from, const std::string& why, int n) {
@@ -152,9 +111,10 @@ JsonStore::LoadResult JsonStore::load(const std::string& fileName) const {
   const auto status = fs::symlink_status(path, ec);
   if (status.type() == fs::file_type::not_found) return Absent{};
   if (ec) return Unusable{"cannot be read: " + ec.message()};
-  auto read = readRegularFile(path, maxFileBytes);
-  if (auto* unusable = std::get_if<Unusable>(&read)) return std::move(*unusable);
-  const std::string& text = std::get<std::string>(read);
+  std::string why;
+  const auto read = readRegularFile(path, maxFileBytes, &why);
+  if (!read) return Unusable{why};
+  const std::string& text = *read;
   if (nestingDepth(text) > maxDepth) {
     return Unusable{"is nested deeper than " + std::to_string(maxDepth) + " levels"};
   }
@@ -181,8 +141,7 @@ bool JsonStore::save(const nlohmann::ordered_json& table, const std::string& fil
     return false;
   }
   const fs::path target = resolvedTarget(pathOf(fileName));
-  const fs::path temp =
-      target.parent_path() / (target.filename().string() + ".tmp-" + std::to_string(::getpid()));
+  const fs::path temp = temporaryFor(target);
   std::string data;
   try {
     data = encode(table);
@@ -225,6 +184,29 @@ bool JsonStore::save(const nlohmann::ordered_json& table, const std::string& fil
   // The new content is in place, but without the directory flushed the rename may not survive
   // a power cut: the caller hears of it and saves again.
   return durable::syncDirectory(target.parent_path(), error);
+}
+
+bool JsonStore::canSave(const std::string& fileName, std::string* error) const {
+  std::error_code ec;
+  if (fs::exists(dir_, ec) && !fs::is_directory(dir_, ec)) {
+    setError(error, "it is a file, not a folder");
+    return false;
+  }
+  if (!durable::createDirectories(dir_, error)) return false;
+  // Only a file written shows what the folder allows: its permissions say nothing of a
+  // read-only file system, nor of the rights of the superuser.
+  const fs::path temp = temporaryFor(resolvedTarget(pathOf(fileName)));
+  int fd;
+  do {
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    setError(error, "cannot create a file in it: " + errnoText());
+    return false;
+  }
+  durable::closeFd(fd);
+  ::unlink(temp.c_str());
+  return true;
 }
 
 fs::path JsonStore::setAside(const std::string& fileName, const std::string& why) const {

@@ -40,6 +40,9 @@ class JsonStore {
   // error) when any step fails, the last being the flush of the directory.
   bool save(const nlohmann::ordered_json& table, const std::string& fileName,
             std::string* error = nullptr) const;
+  // Whether a save of fileName could be made at all: the directory exists or can be created,
+  // and a file can be written in it. False with the reason in error otherwise.
+  bool canSave(const std::string& fileName, std::string* error) const;
   // Moves an unusable file out of the way under a name that says so, beside it, and returns
   // the new path (empty on failure). Nothing is deleted.
   std::filesystem::path setAside(const std::string& fileName, const std::string& why) const;

@@ -4,11 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "platform/services/JsonText.h"
+#include "platform/services/RegularFile.h"
 
 namespace platform {
 
@@ -52,21 +51,19 @@ std::optional<Settings> Settings::fromFile(const std::filesystem::path& file, Lo
   };
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return fail("does not exist");
-  if (std::filesystem::is_directory(file, ec)) return fail("is a directory, not a file");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return fail("cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string why;
+  const auto text = readRegularFile(file, maxFileBytes, &why);
+  if (!text) return fail(why);
   nlohmann::json values;
   try {
-    values = nlohmann::json::parse(text.str());
+    values = nlohmann::json::parse(*text);
   } catch (const nlohmann::json::parse_error& e) {
     // Not the parser's own message: it quotes the text last read, which may be a secret.
-    return fail("is not valid JSON (" + positionOf(text.str(), e.byte) + ")");
+    return fail("is not valid JSON (" + positionOf(*text, e.byte) + ")");
   } catch (const nlohmann::json::exception&) {
-    const std::size_t at = hugeNumberAt(text.str());
+    const std::size_t at = hugeNumberAt(*text);
     if (at == std::string::npos) return fail("cannot be used");
-    return fail("holds a number too large to use (" + positionOf(text.str(), at + 1) + ")");
+    return fail("holds a number too large to use (" + positionOf(*text, at + 1) + ")");
   }
   if (!values.is_object()) {
     return fail(std::string("must hold one JSON object, not ") + values.type_name());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,7 +19,11 @@ class Settings {
   struct LoadError {
     std::string message;
   };
-  // Fails (message set) when the file cannot be read or is not a JSON object.
+  // No settings file comes near; a larger one is a mistake, not settings.
+  static constexpr std::size_t maxFileBytes = 1024 * 1024;
+
+  // Fails (message set) when the file is not a regular file of at most maxFileBytes, cannot be
+  // read or is not a JSON object.
   static std::optional<Settings> fromFile(const std::filesystem::path& file, LoadError* error);
   static Settings fromJson(nlohmann::json object);
 

@@ -216,6 +216,11 @@ void Driver::screenshot(const std::filesystem::path& png) {
     SDL_RenderPresent(renderer);
   }
   SDL_DestroyRenderer(renderer);
+  if (screenshotSink_) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> frame(surface, SDL_FreeSurface);
+    screenshotSink_(*surface, png);
+    return;
+  }
   std::error_code ec;
   if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
   const int saved = IMG_SavePNG(surface, png.string().c_str());
@@ -240,6 +245,10 @@ void Driver::runLine(const std::string& line, bool firstCommand) {
     expectArgs(t, 1, "screen WxH");
     const auto size = parseScreenSize(t[1]);
     if (!size) throw DriverError("not a screen size: \"" + t[1] + "\" (use WxH, e.g. 768x1024)");
+    if (const auto problem = ScreenMetrics::sizeProblem(size->first, size->second);
+        !problem.empty()) {
+      throw DriverError("screen " + problem);
+    }
     if (!firstCommand) throw DriverError("screen must come before any other command");
     const ScreenMetrics& m = rt_.screen();
     if (size->first != m.pixelWidth || size->second != m.pixelHeight) {
@@ -303,18 +312,26 @@ int Driver::runScript(std::istream& script) {
   return 0;
 }
 
-std::optional<std::pair<int, int>> Driver::screenFromScript(const std::string& scriptText) {
+std::optional<std::pair<int, int>> Driver::screenFromScript(const std::string& scriptText,
+                                                            std::string* error) {
   std::istringstream in(scriptText);
   std::string line;
+  int number = 0;
   while (std::getline(in, line)) {
+    ++number;
     const std::size_t start = line.find_first_not_of(" \t\r");
     if (start == std::string::npos || line[start] == '#') continue;
+    std::optional<std::pair<int, int>> size;
     try {
       const std::vector<std::string> t = tokenizeScriptLine(line);
-      if (t.size() == 2 && t[0] == "screen") return parseScreenSize(t[1]);
+      if (t.size() == 2 && t[0] == "screen") size = parseScreenSize(t[1]);
     } catch (const DriverError&) {
     }
-    return std::nullopt;  // the first command is something else
+    if (!size) return std::nullopt;  // the first command is something else
+    const std::string problem = ScreenMetrics::sizeProblem(size->first, size->second);
+    if (problem.empty()) return size;
+    if (error) *error = "script line " + std::to_string(number) + ": screen " + problem;
+    return std::nullopt;
   }
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -9,6 +10,8 @@
 #include <utility>
 
 #include "platform/Runtime.h"
+
+struct SDL_Surface;
 
 namespace platform::sdl {
 class SdlResources;
@@ -51,12 +54,18 @@ class Driver {
   void answerAlert(int button);
   // Renders the stage with the SDL renderer in software, at the screen's pixel size.
   void screenshot(const std::filesystem::path& png);
+  // Where screenshots go: by default each into the PNG file the script names. The frame is
+  // the driver's and lives for the call only.
+  using ScreenshotSink = std::function<void(SDL_Surface& frame, const std::filesystem::path& png)>;
+  void setScreenshotSink(ScreenshotSink sink) { screenshotSink_ = std::move(sink); }
   void expectScene(const std::string& name);
 
   // Runs a script; an error writes "script line N: ..." on err and gives 1, the end gives 0.
   int runScript(std::istream& script);
-  // The `screen WxH` line of a script, which must come before any other command.
-  static std::optional<std::pair<int, int>> screenFromScript(const std::string& scriptText);
+  // The `screen WxH` line of a script, which must come before any other command. A size no
+  // screen can be gives nullopt, with `error` naming the line and why.
+  static std::optional<std::pair<int, int>> screenFromScript(const std::string& scriptText,
+                                                             std::string* error = nullptr);
 
  private:
   void runLine(const std::string& line, bool firstCommand);
@@ -67,6 +76,7 @@ class Driver {
   std::ostream& err_;
   // For screenshots when the runtime's resources are not the SDL ones (a test's fake).
   std::unique_ptr<sdl::SdlResources> ownResources_;
+  ScreenshotSink screenshotSink_;
 };
 
 }  // namespace platform::headless

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "platform/backend/sdl/FontFile.h"
 #include "platform/backend/sdl/ImageDecoder.h"
 
 namespace platform::sdl {
@@ -10,10 +11,9 @@ namespace platform::sdl {
 std::string fontFileProblem(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return "missing";
-  if (std::filesystem::is_directory(file, ec)) return "a directory, not a file";
   if (TTF_Init() != 0) return std::string("cannot start the font renderer: ") + TTF_GetError();
   std::string problem;
-  if (TTF_Font* face = TTF_OpenFont(file.string().c_str(), 32)) {
+  if (TTF_Font* face = openFontFile(file, 32, &problem)) {
     SDL_Surface* s = TTF_RenderUTF8_Blended(face, "Points: 500 Ag", SDL_Color{0, 0, 0, 255});
     bool ink = false;
     if (s && SDL_LockSurface(s) == 0) {
@@ -27,8 +27,6 @@ std::string fontFileProblem(const std::filesystem::path& file) {
     if (s) SDL_FreeSurface(s);
     TTF_CloseFont(face);
     if (!ink) problem = "draws no text";
-  } else {
-    problem = std::string("cannot be opened: ") + TTF_GetError();
   }
   TTF_Quit();
   return problem;

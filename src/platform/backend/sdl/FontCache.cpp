@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/backend/sdl/FileChecks.h"
+#include "platform/backend/sdl/FontFile.h"
 #include "platform/backend/sdl/FontLocator.h"
 
 namespace platform::sdl {
@@ -76,9 +77,9 @@ TTF_Font* FontCache::open(const std::filesystem::path& file, int pixelSize) {
   auto it = faces_.find(key);
   if (it != faces_.end()) return it->second;
   TTF_Font* face = nullptr;
-  if (ttfReady_ && !file.empty()) face = TTF_OpenFont(file.string().c_str(), pixelSize);
-  if (!face && !file.empty())
-    diagnostics_("cannot open font " + file.string() + ": " + TTF_GetError());
+  std::string why = std::string("cannot start the font renderer");
+  if (ttfReady_ && !file.empty()) face = openFontFile(file, pixelSize, &why);
+  if (!face && !file.empty()) diagnostics_("cannot open font " + file.string() + ": " + why);
   faces_.emplace(key, face);
   return face;
 }

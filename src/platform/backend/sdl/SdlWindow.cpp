@@ -44,11 +44,21 @@ std::pair<int, int> fitted(double w, double h, bool grow) {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title,
                                            std::optional<std::pair<int, int>> pixels,
-                                           std::string* error) {
+                                           std::string* error, bool* noDisplay) {
+  if (noDisplay) *noDisplay = false;
   const auto fail = [error](const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
     return std::unique_ptr<SdlWindow>();
   };
+  // Before SDL is asked: a frame beyond the limits would be refused by it at best, and crash
+  // the renderer's geometry at worst.
+  if (pixels) {
+    if (auto problem = ScreenMetrics::sizeProblem(pixels->first, pixels->second);
+        !problem.empty()) {
+      if (error) *error = std::move(problem);
+      return nullptr;
+    }
+  }
   // A desktop app keeps the screen saver's habits.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // The window's surface lives in plain memory, so that no GL stands between the software
@@ -56,16 +66,17 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title,
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // With neither an X nor a Wayland display named there is nothing to open a window on, and
   // probing for one only makes the display libraries complain on stderr.
-  const auto noDisplay = [error](const std::string& why) {
+  const auto missingDisplay = [error, noDisplay](const std::string& why) {
     if (error) *error = "no display available: " + why;
+    if (noDisplay) *noDisplay = true;
     return std::unique_ptr<SdlWindow>();
   };
   const char* x11 = SDL_getenv("DISPLAY");
   if (!SDL_getenv("SDL_VIDEODRIVER") && !x11 && !SDL_getenv("WAYLAND_DISPLAY")) {
-    return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return missingDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
   }
   SDL_ClearError();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return noDisplay(SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return missingDisplay(SDL_GetError());
   // Without a display SDL falls back to drivers that draw nowhere; a window there would run
   // unseen, so it counts as no display unless someone asked for that driver by name.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -78,7 +89,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title,
       why += " (" + std::string(SDL_GetError()) + " on DISPLAY " + x11 + ")";
     }
     SDL_VideoQuit();
-    return noDisplay(why);
+    return missingDisplay(why);
   }
   const auto [w, h] = pixels ? fitted(pixels->first, pixels->second, false) : fitted(9, 16, true);
   SDL_Window* window =

@@ -36,10 +36,11 @@ class SdlWindow {
   // Starts SDL's video and opens the window: without `pixels` at a phone's 9 by 16, fitted to
   // the desktop, the screen then being the window's own pixels; with `pixels` the screen has
   // that size, and the window shows it scaled down where it does not fit the desktop. Without
-  // a display, nullptr and `error` says why (the app then suggests --headless).
+  // a display, or with `pixels` no screen can be, nullptr and `error` says why; `noDisplay`
+  // tells the first (where the app suggests --headless) from the others.
   static std::unique_ptr<SdlWindow> open(const std::string& title,
                                          std::optional<std::pair<int, int>> pixels,
-                                         std::string* error);
+                                         std::string* error, bool* noDisplay = nullptr);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
