@@ -85,8 +85,9 @@ TEST(UrlOpener, WhenTheSystemCannotOpenALinkOneLineNamesTheAddressAndTheReason) 
     SCOPED_TRACE(c.name);
     TempDir bin;
     if (!c.body.empty()) writeHandler(bin.path, c.body, c.perms);
-    // Without a stand-in, the system's directories may hold the real one.
-    PathOf path(bin.path, c.body.empty());
+    // The stand-in alone: the system's directories may hold the real one, which execvp would
+    // go on to find past a stand-in that cannot start.
+    PathOf path(bin.path, /*alone=*/true);
     Lines lines;
     platform::sdl::SdlUrlOpener opener(lines.sink());
     opener.open(url);
@@ -97,16 +98,21 @@ TEST(UrlOpener, WhenTheSystemCannotOpenALinkOneLineNamesTheAddressAndTheReason) 
 TEST(UrlOpener, TheAddressIsOneArgumentAndTheLoopNeverWaitsForTheBrowser) {
   TempDir bin;
   const fs::path got = bin.path / "argv";
-  // A handler that stays, as one that runs the browser in the foreground does, then fails.
-  writeHandler(bin.path, "printf '%s|%s' \"$#\" \"$1\" >'" + got.string() + "'\nsleep 1\nexit 4",
+  const fs::path release = bin.path / "release";
+  // A handler that stays, as one that runs the browser in the foreground does, until the test
+  // lets it go (or ten seconds pass, should open() wait for it), then fails.
+  writeHandler(bin.path,
+               "printf '%s|%s' \"$#\" \"$1\" >'" + got.string() + "'\ni=0\nwhile [ ! -e '" +
+                   release.string() +
+                   "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\nexit 4",
                fs::perms::owner_all);
   PathOf path(bin.path);
   Lines lines;
   platform::sdl::SdlUrlOpener opener(lines.sink());
-  const auto start = std::chrono::steady_clock::now();
   opener.open(url);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+  // open() is back while the handler still runs: nothing has been reported yet.
   EXPECT_TRUE(lines.after(0ms).empty());
+  std::ofstream{release};
   EXPECT_EQ(lines.after(10s).size(), 1u) << "its failure is still heard of";
   std::ifstream in(got);
   std::ostringstream text;
