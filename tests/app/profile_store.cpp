@@ -218,15 +218,27 @@ struct RecordingAlerts : platform::Alerts {
   bool answer(int) override { return false; }
 };
 
-TEST_F(ProfileStoreTest, AFailedSaveIsRetriedWithAGrowingDelayAndTheStudentIsToldOnce) {
-  const fs::path blocker = root_ / "blocker";
-  writeFile(blocker, "x");
-  platform::JsonStore store(blocker / "data");
+// A store on a data folder under a file, where every save fails until the file goes, attached
+// to a loop of its own.
+struct FailingStore {
+  FailingStore(const fs::path& root, platform::Console& console)
+      : blocker((writeFile(root / "blocker", "x"), root / "blocker")),
+        store(blocker / "data"),
+        loop(clock),
+        profiles(store, console) {
+    profiles.attach(loop, alerts);
+  }
+  fs::path blocker;
+  platform::JsonStore store;
   platform::Clock clock;
-  platform::Loop loop(clock);
+  platform::Loop loop;
   RecordingAlerts alerts;
-  ProfileStore profiles(store, console_);
-  profiles.attach(loop, alerts);
+  ProfileStore profiles;
+};
+
+TEST_F(ProfileStoreTest, AFailedSaveIsRetriedWithAGrowingDelayAndTheStudentIsToldOnce) {
+  FailingStore failing(root_, console_);
+  auto& [blocker, store, clock, loop, alerts, profiles] = failing;
   auto p = UserProfile::created();
   p.setPoints(525);
 
@@ -257,14 +269,8 @@ TEST_F(ProfileStoreTest, AFailedSaveIsRetriedWithAGrowingDelayAndTheStudentIsTol
 }
 
 TEST_F(ProfileStoreTest, TheDelayBetweenRetriesDoublesUpToAMinuteAndStaysThere) {
-  const fs::path blocker = root_ / "blocker";
-  writeFile(blocker, "x");
-  platform::JsonStore store(blocker / "data");
-  platform::Clock clock;
-  platform::Loop loop(clock);
-  RecordingAlerts alerts;
-  ProfileStore profiles(store, console_);
-  profiles.attach(loop, alerts);
+  FailingStore failing(root_, console_);
+  auto& [blocker, store, clock, loop, alerts, profiles] = failing;
   EXPECT_FALSE(profiles.save(UserProfile::created()));
 
   const std::vector<platform::Millis> expected = {1000,  2000,  4000,  8000, 16000,
