@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -81,13 +80,12 @@ TEST(NotEnoughNote, ARefusalOnTheBottomBarReadsWholeAboveTheBannerOrRestsWhereIt
       EXPECT_NEAR(strip.bottom(), box.bottom(), 1e-9);
       EXPECT_NEAR(strip.x, s.left, 1e-9);
       EXPECT_NEAR(strip.width, s.width, 1e-9);
-      const auto& layers = menu.view().children();
-      const auto at = [&layers](const platform::DisplayObject* o) {
-        return std::find_if(layers.begin(), layers.end(),
-                            [o](const auto& child) { return child.get() == o; });
-      };
-      EXPECT_EQ(at(&backing) + 1, at(&note));
-      EXPECT_LT(at(menu.frame().scrollView.get()), at(&backing));
+      EXPECT_EQ(backing.parent(), &menu.view());
+      EXPECT_EQ(note.parent(), &menu.view());
+      EXPECT_EQ(test_scenes::orderOf(menu.note()->backing()) + 1,
+                test_scenes::orderOf(menu.note()->text()));
+      EXPECT_LT(test_scenes::orderOf(menu.frame().scrollView),
+                test_scenes::orderOf(menu.note()->backing()));
     } else {
       EXPECT_EQ(note.position().y, app.runtime().screen().bottom() - 50);
       EXPECT_FALSE(backing.visible());

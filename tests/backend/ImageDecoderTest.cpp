@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <vector>
 
 #include "backend/BackendFixture.h"
@@ -54,41 +53,27 @@ SDL_Color centre(const SDL_Surface* s) {
 
 TEST(ImageDecoder, EveryKindOfFileComesOutAsARGBWithItsOwnColours) {
   struct Case {
-    const char* name;
-    std::function<void(const std::filesystem::path&)> write;
+    const char* name;  // its extension picks the format
     SDL_Color colour;
+    bool grey;  // one colour component, from the grey level in colour.r
     bool opaque;
     int tolerance;  // JPEG is lossy
   };
   const Case cases[] = {
-      {"opaque.png",
-       [](auto& f) {
-         writeImage(f, 40, 30, {200, 60, 10, 255});
-       },
-       {200, 60, 10, 255},
-       true,
-       0},
-      {"translucent.png",
-       [](auto& f) {
-         writeImage(f, 40, 30, {10, 60, 200, 128});
-       },
-       {10, 60, 200, 128},
-       false,
-       0},
-      {"colour.jpg",
-       [](auto& f) {
-         writeImage(f, 40, 30, {200, 60, 10, 255});
-       },
-       {200, 60, 10, 255},
-       true,
-       6},
-      {"grey.jpg", [](auto& f) { writeGreyJpeg(f, 40, 30, 90); }, {90, 90, 90, 255}, true, 2},
+      {"opaque.png", {200, 60, 10, 255}, false, true, 0},
+      {"translucent.png", {10, 60, 200, 128}, false, false, 0},
+      {"colour.jpg", {200, 60, 10, 255}, false, true, 6},
+      {"grey.jpg", {90, 90, 90, 255}, true, true, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     const auto file = dir.path / c.name;
-    c.write(file);
+    if (c.grey) {
+      writeGreyJpeg(file, 40, 30, c.colour.r);
+    } else {
+      writeImage(file, 40, 30, c.colour);
+    }
     platform::sdl::DecodedImage d = platform::sdl::decodeImage(c.name, file);
     ASSERT_NE(d.surface, nullptr) << d.error;
     EXPECT_EQ(d.surface->format->format, SDL_PIXELFORMAT_ARGB8888);

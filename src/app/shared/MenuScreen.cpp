@@ -195,15 +195,11 @@ void MenuScreen::create() {
 void MenuScreen::keepHeaderClearOfEntries() {
   if (!header_ || entries_.empty()) return;
   const platform::Rect header = header_->stageBounds();
-  const auto overlaps = [&header](const platform::Rect& r) {
-    return r.x < header.right() && header.x < r.right() && r.y < header.bottom() &&
-           header.y < r.bottom();
-  };
   bool covers = false;
   double firstTop = entries_.front().button->stageBounds().y;
   for (const Entry& e : entries_) {
     const platform::Rect r = e.button->stageBounds();
-    covers = covers || overlaps(r);
+    covers = covers || header.overlaps(r);
     firstTop = std::min(firstTop, r.y);
   }
   if (!covers) return;

@@ -54,10 +54,7 @@ void NotEnoughNote::keepClearOfBanner() {
   backing_->setVisible(false);
   const std::optional<platform::Rect> banner = runtime_.ads().bannerBounds();
   if (!banner) return;
-  const platform::Rect box = text_->stageBounds();
-  const bool covered = box.x < banner->right() && banner->x < box.right() &&
-                       box.y < banner->bottom() && banner->y < box.bottom();
-  if (!covered) return;
+  if (!text_->stageBounds().overlaps(*banner)) return;
   const platform::Group* parent = text_->parent();
   const double bannerTop = parent ? parent->stageToLocal({0, banner->y}).y : banner->y;
   text_->setPosition(text_->x(), bannerTop - (1 - text_->anchor().y) * text_->size().height);

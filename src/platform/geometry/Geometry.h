@@ -28,6 +28,10 @@ struct Rect {
   bool contains(Vec2 p) const {
     return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
   }
+  // Whether the two share any area; rectangles that only touch along an edge do not.
+  bool overlaps(const Rect& o) const {
+    return x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
+  }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
