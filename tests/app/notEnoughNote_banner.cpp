@@ -120,7 +120,7 @@ TEST(NotEnoughNote, EachRefusalPlacesTheNoteForTheBannerThenOnShow) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
-    app.ads().banner = step.banner;
+    app.ads().setBanner(step.banner);
     app.driver().wait(2000);  // the earlier refusal's note has faded
     menu_taps::buy(app, "Water Resources");
     EXPECT_EQ(note.alpha(), 1);
