@@ -26,6 +26,7 @@ std::shared_ptr<NotEnoughNote> NotEnoughNote::make(AppContext& ctx, NoteStyle st
     note->backing_->setAnchor(0, 0);
     note->backing_->setFill(barColor);
     note->backing_->setVisible(false);
+    ctx.runtime.ads().watchBanner(note);
   } else {
     note->text_->setColor({1, 0.15, 0.8, 1});
     note->text_->setPosition(centreX, lastEntryCentreY + 150);
@@ -47,8 +48,12 @@ void NotEnoughNote::showThenFade() {
   });
 }
 
-// A banner comes and goes on the ad service's own timing, so the place is chosen at each refusal:
-// where the note rests unless the banner would cover any of it, else just above the banner.
+// A banner comes and goes on the ad service's own timing, also while an onFooter note shows.
+void NotEnoughNote::bannerChanged() {
+  if (text_->alpha() > 0) keepClearOfBanner();
+}
+
+// Where the note rests unless the banner would cover any of it, else just above the banner.
 void NotEnoughNote::keepClearOfBanner() {
   text_->setPosition(text_->x(), restingY_);
   backing_->setVisible(false);

@@ -5,12 +5,13 @@
 #include "app/shared/AppContext.h"
 #include "app/shared/MenuTable.h"
 #include "platform/display/Shapes.h"
+#include "platform/services/AdService.h"
 
 namespace app {
 
 // "You don't have enough points!!": transparent until a purchase lacks points, then opaque at
 // once and faded out 1000 ms later over 500 ms. One per menu, shared by its locked entries.
-class NotEnoughNote {
+class NotEnoughNote : public platform::BannerWatcher {
  public:
   // centreX is the canvas centre x of the menu; lastEntryCentreY places a belowList note (in
   // the coordinates of the entries: scroll content, or the view without a scroll area).
@@ -19,7 +20,8 @@ class NotEnoughNote {
 
   // Every refusal makes the note opaque and starts a timer and a fade of its own; none cancels
   // those of an earlier refusal, and each fade starts from the alpha the note has by then.
-  // An onFooter note that the banner on show would cover moves just above the banner's top.
+  // An onFooter note that the banner would cover moves just above the banner's top, and
+  // follows the banner while it shows.
   void showThenFade();
 
   NoteStyle style() const { return style_; }
@@ -30,6 +32,7 @@ class NotEnoughNote {
 
  private:
   NotEnoughNote(platform::Runtime& runtime, NoteStyle style) : runtime_(runtime), style_(style) {}
+  void bannerChanged() override;
   void keepClearOfBanner();
 
   platform::Runtime& runtime_;
