@@ -5,8 +5,9 @@
 
 #include "menu_Taps.h"
 #include "menu_TestScenes.h"
-#include "platform/backend/headless/Topmost.h"
+#include "notEnoughNote_Reads.h"
 
+using note_reads::expectReadsWhole;
 using testing_support::AppHarness;
 using testing_support::AppHarnessOptions;
 
@@ -28,20 +29,6 @@ app::MenuScreen& openGeography(AppHarness& app) {
   EXPECT_EQ(app.scene(), "menu");
   app.goTo(geography);
   return test_scenes::built<app::MenuScreen>(app, geography);
-}
-
-// Nothing is drawn over the note, or would take a touch there, at its centre or either end.
-void expectReadsWhole(AppHarness& app, const platform::TextObject& note) {
-  const platform::Rect box = note.stageBounds();
-  const double middle = box.y + box.height / 2;
-  for (const platform::Vec2 p :
-       {platform::Vec2{box.x + 1, middle}, platform::Vec2{box.x + box.width / 2, middle},
-        platform::Vec2{box.right() - 1, middle}}) {
-    SCOPED_TRACE(testing::Message() << "at (" << p.x << ", " << p.y << ")");
-    const platform::DisplayObject* top = platform::headless::topmostAt(app.runtime().stage(), p);
-    EXPECT_EQ(top, &note) << "covered by "
-                          << (top ? platform::headless::describe(*top) : "nothing drawn");
-  }
 }
 
 }  // namespace
@@ -96,9 +83,10 @@ TEST(NotEnoughNote, ARefusalOnTheBottomBarReadsWholeAboveTheBannerOrRestsWhereIt
   }
 }
 
-// The banner comes and goes on the ad service's timing, so each refusal looks again; a banner
-// that covers nothing of the note leaves it where it stands.
-TEST(NotEnoughNote, EachRefusalPlacesTheNoteForTheBannerThenOnShow) {
+// The banner comes and goes on the ad service's timing, so each refusal looks again, and the
+// note on show follows at once, with the strip behind it; a banner that covers nothing of the
+// note leaves it where it stands.
+TEST(NotEnoughNote, EachRefusalPlacesTheNoteForTheBannerThenOnShowAndItFollowsWhileItShows) {
   AppHarness app(withTooFewPoints(1080, 1920, false));
   app::MenuScreen& menu = openGeography(app);
   const platform::ScreenMetrics& s = app.runtime().screen();
@@ -109,21 +97,57 @@ TEST(NotEnoughNote, EachRefusalPlacesTheNoteForTheBannerThenOnShow) {
   struct Step {
     const char* what;
     std::optional<platform::Rect> banner;
+    bool refusal;         // a new refusal after the banner changed, or the change while shown
     double bottomOfNote;  // of its box, on the stage
   };
   const double half = note.size().height / 2;
+  const platform::Rect atBottom{64, s.bottom() - 100, 640, 100};
   const Step steps[] = {
-      {"a banner shown after the menu was built", platform::Rect{64, s.bottom() - 100, 640, 100},
-       s.bottom() - 100},
-      {"the banner gone", std::nullopt, resting + half},
-      {"a banner at the top", platform::Rect{64, s.top, 640, 100}, resting + half},
+      {"a banner shown after the menu was built", atBottom, true, atBottom.y},
+      {"the banner gone", std::nullopt, true, resting + half},
+      {"a banner at the top", platform::Rect{64, s.top, 640, 100}, true, resting + half},
+      {"a banner that comes while the note shows", atBottom, false, atBottom.y},
+      {"the banner going while the note shows", std::nullopt, false, resting + half},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
-    app.ads().banner = step.banner;
-    app.driver().wait(2000);  // the earlier refusal's note has faded
-    menu_taps::buy(app, "Water Resources");
-    EXPECT_EQ(note.alpha(), 1);
+    if (step.refusal) app.driver().wait(2000);  // the earlier refusal's note has faded
+    app.ads().setBanner(step.banner);
+    if (step.refusal) menu_taps::buy(app, "Water Resources");
+    ASSERT_EQ(note.alpha(), 1);
+    expectReadsWhole(app, note);
     EXPECT_NEAR(note.stageBounds().bottom(), step.bottomOfNote, 1e-9);
+    EXPECT_EQ(menu.note()->backing()->visible(), step.bottomOfNote == atBottom.y);
   }
+}
+
+// The start-up banner of the local simulation, three seconds a step, arrives after the student
+// has been refused: the note on the bar, shown with nothing below it, must move above it.
+TEST(NotEnoughNote, TheStartupBannerArrivingWhileTheNoteShowsLiftsItAtOnce) {
+  AppHarness app(
+      AppHarnessOptions{.pixelWidth = 1080,
+                        .pixelHeight = 1920,
+                        .userJson = menu_taps::profile(100, R"(, "isWelcomeScreenEnabled": true)"),
+                        .settings = {{"adSimulation.delayMs", 3000}},
+                        .simulatedAds = true});
+  app.driver().wait(600);
+  app.driver().tap(384, 512);  // ends the splash
+  app.driver().wait(600);
+  menu_taps::tapTextAndSettle(app, "NCERT Solutions");
+  auto& menu = test_scenes::built<app::MenuScreen>(app, "ncertSol/ncertSol");
+  const platform::TextObject& note = *menu.note()->text();
+  // Initialised after 3000 ms, loaded 3000 ms later, and shown at once.
+  app.driver().wait(5800 - app.runtime().clock().now());
+  app.driver().tapText("Economics");
+  app.driver().answerAlert(1);
+  ASSERT_EQ(app.runtime().ads().bannerBounds(), std::nullopt);
+  ASSERT_EQ(note.alpha(), 1);
+
+  app.driver().wait(300);
+  const std::optional<platform::Rect> banner = app.runtime().ads().bannerBounds();
+  ASSERT_TRUE(banner.has_value()) << "the banner came while the note shows";
+  ASSERT_EQ(note.alpha(), 1);
+  expectReadsWhole(app, note);
+  EXPECT_NEAR(note.stageBounds().bottom(), banner->y, 1e-9);
+  EXPECT_TRUE(menu.note()->backing()->visible());
 }

@@ -110,8 +110,18 @@ TEST(LocalAdService, EachClientHearsItsOwnEventsAfterTheDelayAndNeverInsideACall
                              "loaded interstitial"}));
 }
 
+// What a watcher finds in bannerBounds() each time it is told of a change.
+struct BannerLog : BannerWatcher {
+  explicit BannerLog(const AdService& service) : ads(service) {}
+  void bannerChanged() override { seen.push_back(ads.bannerBounds()); }
+  const AdService& ads;
+  std::vector<std::optional<Rect>> seen;
+};
+
 TEST(LocalAdService, ALoadedBannerShowsAtTheBottomOfTheRealScreen) {
   SimulatedAds env;
+  auto watcher = std::make_shared<BannerLog>(env.ads);
+  env.ads.watchBanner(watcher);
   auto client = env.ads.init("app", {});
   client->load(AdKind::banner, "banner");
   env.runtime.advanceBy(LocalAdService::defaultDelayMs);
@@ -128,10 +138,14 @@ TEST(LocalAdService, ALoadedBannerShowsAtTheBottomOfTheRealScreen) {
   EXPECT_DOUBLE_EQ(bounds.width, 640);
   EXPECT_DOUBLE_EQ(bounds.height, 100);
   EXPECT_EQ(env.ads.bannerBounds(), bounds) << "what the service tells is what it drew";
+  EXPECT_EQ(watcher->seen, (std::vector<std::optional<Rect>>{bounds})) << "told once it is there";
 
-  client->show("banner", AdAlign::bottom);
+  client->show("banner", AdAlign::top);
   env.runtime.advanceBy(1);
   EXPECT_EQ(env.runtime.overlayLayer().numChildren(), 1u) << "a second show replaces the banner";
+  ASSERT_EQ(watcher->seen.size(), 2u);
+  EXPECT_EQ(watcher->seen.back(), env.ads.bannerBounds());
+  EXPECT_EQ(watcher->seen.back()->y, env.runtime.screen().top);
 }
 
 TEST(LocalAdService, AnInterstitialCoversTheScreenSwallowsTouchesAndCloses) {

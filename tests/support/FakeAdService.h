@@ -60,10 +60,14 @@ class FakeAdService : public platform::AdService {
     return client;
   }
 
-  std::optional<platform::Rect> bannerBounds() const override { return banner; }
+  std::optional<platform::Rect> bannerBounds() const override { return banner_; }
 
-  // Where bannerBounds() says a banner lies: a test sets it; the fake draws nothing there.
-  std::optional<platform::Rect> banner;
+  // Where bannerBounds() says a banner lies, from now on; the watchers hear of it at once. The
+  // fake draws nothing there.
+  void setBanner(std::optional<platform::Rect> banner) {
+    banner_ = banner;
+    bannerChanged();
+  }
 
   // Called at each init, before the client exists: lets a test see what stood at that moment.
   std::function<void(const std::string& appId)> onInit;
@@ -90,6 +94,7 @@ class FakeAdService : public platform::AdService {
 
  private:
   std::vector<std::shared_ptr<Client>> clients_;
+  std::optional<platform::Rect> banner_;
 };
 
 }  // namespace testing_support

@@ -158,7 +158,7 @@ void MenuScreen::create() {
       const MenuEntry& last = m.entries.back();
       lastCentreY = screen.top + last.top + last.height / 2;
     }
-    note_ = NotEnoughNote::make(ctx_, *m.notEnoughNote, centreX, lastCentreY);
+    note_ = NotEnoughNote::make(ctx_, *m.notEnoughNote, centreX, lastCentreY, frame_.scrollView);
   }
   entries_.resize(m.entries.size());
   for (std::size_t i = 0; i < m.entries.size(); ++i) buildEntry(i, centreX);

@@ -14,9 +14,11 @@ constexpr double fadeMs = 500;
 
 }  // namespace
 
-std::shared_ptr<NotEnoughNote> NotEnoughNote::make(AppContext& ctx, NoteStyle style, double centreX,
-                                                   double lastEntryCentreY) {
+std::shared_ptr<NotEnoughNote> NotEnoughNote::make(
+    AppContext& ctx, NoteStyle style, double centreX, double lastEntryCentreY,
+    const std::shared_ptr<platform::ScrollView>& list) {
   std::shared_ptr<NotEnoughNote> note(new NotEnoughNote(ctx.runtime, style));
+  note->list_ = list;
   note->text_ = ctx.runtime.display().newText("You don't have enough points!!", captionFont(), 50);
   if (style == NoteStyle::onFooter) {
     note->text_->setColor({1, 1, 1, 1});
@@ -26,6 +28,7 @@ std::shared_ptr<NotEnoughNote> NotEnoughNote::make(AppContext& ctx, NoteStyle st
     note->backing_->setAnchor(0, 0);
     note->backing_->setFill(barColor);
     note->backing_->setVisible(false);
+    ctx.runtime.ads().watchBanner(note);
   } else {
     note->text_->setColor({1, 0.15, 0.8, 1});
     note->text_->setPosition(centreX, lastEntryCentreY + 150);
@@ -35,7 +38,11 @@ std::shared_ptr<NotEnoughNote> NotEnoughNote::make(AppContext& ctx, NoteStyle st
 }
 
 void NotEnoughNote::showThenFade() {
-  if (style_ == NoteStyle::onFooter) keepClearOfBanner();
+  if (style_ == NoteStyle::onFooter) {
+    keepClearOfBanner();
+  } else {
+    bringIntoView();
+  }
   text_->setAlpha(1);
   if (backing_) backing_->setAlpha(1);
   std::weak_ptr<platform::TextObject> weak = text_;
@@ -47,8 +54,12 @@ void NotEnoughNote::showThenFade() {
   });
 }
 
-// A banner comes and goes on the ad service's own timing, so the place is chosen at each refusal:
-// where the note rests unless the banner would cover any of it, else just above the banner.
+// A banner comes and goes on the ad service's own timing, also while an onFooter note shows.
+void NotEnoughNote::bannerChanged() {
+  if (text_->alpha() > 0) keepClearOfBanner();
+}
+
+// Where the note rests unless the banner would cover any of it, else just above the banner.
 void NotEnoughNote::keepClearOfBanner() {
   text_->setPosition(text_->x(), restingY_);
   backing_->setVisible(false);
@@ -68,6 +79,25 @@ void NotEnoughNote::keepClearOfBanner() {
   backing_->setPosition(topLeft.x, topLeft.y);
   backing_->setSize(screen.width, lifted.height);
   backing_->setVisible(true);
+}
+
+// The note stands where one more entry of the list would. On a screen no taller than the canvas
+// that lies below the part of the list in view, and the student may have scrolled: the list
+// moves just far enough for the whole note to show, and not at all where it shows already. A
+// banner lies within a bar, never over the list; and a menu without a scroll area has its note
+// on the screen, clear of the bars on every shape.
+void NotEnoughNote::bringIntoView() {
+  const std::shared_ptr<platform::ScrollView> list = list_.lock();
+  if (!list) return;
+  const platform::Rect box = text_->stageBounds();
+  const platform::Rect area = list->stageBounds();
+  double shift = 0;
+  if (box.bottom() > area.bottom()) {
+    shift = area.bottom() - box.bottom();
+  } else if (box.y < area.y) {
+    shift = area.y - box.y;
+  }
+  if (shift != 0) list->scrollToOffset(list->contentOffset() + shift);
 }
 
 }  // namespace app

@@ -32,6 +32,14 @@ class AdClient {
   virtual void show(const std::string& placement, std::optional<AdAlign> align = std::nullopt) = 0;
 };
 
+// Told each time bannerBounds() changes: a banner comes, goes or moves. What the app keeps
+// clear of a banner may be on show already when one arrives.
+class BannerWatcher {
+ public:
+  virtual ~BannerWatcher() = default;
+  virtual void bannerChanged() = 0;
+};
+
 class AdService {
  public:
   using Listener = std::function<void(const AdEvent&)>;
@@ -41,6 +49,16 @@ class AdService {
   // Where the banner on show lies, in canvas units; nullopt while none is shown. A banner
   // lies over everything the app draws; the app keeps what must be read clear of it.
   virtual std::optional<Rect> bannerBounds() const = 0;
+
+  // Held weakly: a watcher that has gone drops out.
+  void watchBanner(std::weak_ptr<BannerWatcher> watcher);
+
+ protected:
+  // Implementations call this right after bannerBounds() has changed, from the loop.
+  void bannerChanged();
+
+ private:
+  std::vector<std::weak_ptr<BannerWatcher>> bannerWatchers_;
 };
 
 // Rewarded videos with server-side validation of the reward.

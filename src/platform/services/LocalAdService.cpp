@@ -112,6 +112,7 @@ void LocalAdService::showBanner(bool atTop) {
   banner_->insert(edge);
   banner_->insert(label);
   runtime_->overlayLayer().insert(banner_);
+  bannerChanged();
 }
 
 std::optional<Rect> LocalAdService::bannerBounds() const {
