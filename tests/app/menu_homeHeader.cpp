@@ -52,6 +52,7 @@ TEST(HomeHeader, KeepsClearOfTheEntriesAtRestAndDrawsAsBeforeWhereItCoveredNothi
     int headHeight;  // 0: the demo pack's image
     // The header's centre in the list's content; none: the fraction of the height, as always.
     std::optional<double> centreY;
+    double fit = 1;  // how far it is scaled down to fit the room above the first entry
   };
   const Case cases[] = {
       {768, 1024, 0, std::nullopt},
@@ -60,11 +61,11 @@ TEST(HomeHeader, KeepsClearOfTheEntriesAtRestAndDrawsAsBeforeWhereItCoveredNothi
       {1080, 2340, 0, 230.0 / 2},
       {1080, 2400, 0, 626.0 / 3 / 2},
       {1440, 3200, 0, 626.0 / 3 / 2},
-      // The room above the first entry (102) is lower than the image (150): it sits on the
-      // entry and the area cuts off its top.
-      {1080, 2700, 0, 102 - 75},
+      // The room above the first entry (102) is lower than the image (150): the image is
+      // scaled down into it.
+      {1080, 2700, 0, 102.0 / 2, 102.0 / 150},
       // An image 800 high (400 on the screen) reaches the first entry even on 9 by 16.
-      {1080, 1920, 800, 1138.0 / 3 - 200},
+      {1080, 1920, 800, 1138.0 / 3 / 2, 1138.0 / 3 / 400},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " head " +
@@ -97,6 +98,12 @@ TEST(HomeHeader, KeepsClearOfTheEntriesAtRestAndDrawsAsBeforeWhereItCoveredNothi
       EXPECT_NEAR(header->y(), *c.centreY, 1e-9);
       EXPECT_FALSE(samePixels);
     }
+    EXPECT_NEAR(header->scale().x, 1.4 * c.fit, 1e-9);
+    EXPECT_NEAR(header->scale().y, 0.5 * c.fit, 1e-9);
+    // Whole, within the area's top and above the first entry.
+    const platform::Rect drawn = header->stageBounds();
+    EXPECT_GE(drawn.y, menu.frame().scrollView->stageBounds().y - 1e-9);
+    EXPECT_LE(drawn.y + drawn.height, menu.entry("button1")->button->stageBounds().y + 1e-9);
     // Still among the entries: over the fifth caption, under the sixth entry.
     EXPECT_EQ(header->parent(), &menu.frame().scrollView->content());
     EXPECT_EQ(orderOf(header), orderOf(menu.entry("button5")->captions.at(0)) + 1);

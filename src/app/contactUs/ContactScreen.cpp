@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "app/shared/Fonts.h"
 #include "app/shared/ScreenFrame.h"
@@ -29,13 +30,15 @@ struct LinkWord {
   double yBelowTop;
   std::string AppSettings::*url;
   const char* setting;
+  // The text whose last line the word completes, by its place in the screen's texts.
+  std::optional<std::size_t> completes = std::nullopt;
 };
 
 // In drawing order.
 const std::array<LinkWord, 3> linkWords = {{
     {"Facebook", {0, 0, 1, 1}, 119, 585, &AppSettings::socialPageURL, "socialPageURL"},
     {"Twitter", {0, 0.5, 1, 1}, 384, 585, &AppSettings::microBlogPageURL, "microBlogPageURL"},
-    {"here", {1, 0, 0, 1}, 489, 275, &AppSettings::storePageURL, "storePageURL"},
+    {"here", {1, 0, 0, 1}, 489, 275, &AppSettings::storePageURL, "storePageURL", 0},
 }};
 
 class ContactScene : public platform::Scene {
@@ -73,6 +76,7 @@ class ContactScene : public platform::Scene {
       words_[i] = display.newText(link.word, captionFont(), textSize);
       words_[i]->setColor(link.color);
       words_[i]->setPosition(link.x, top + link.yBelowTop);
+      if (link.completes) keepABlankAfter(*words_[i], *texts_[*link.completes]);
       words_[i]->setTouchHandler(
           [this, i, url = ctx_.settings.*link.url](const platform::TouchEvent& e) {
             return onWordTouch(*words_[i], url, e);
@@ -103,6 +107,17 @@ class ContactScene : public platform::Scene {
   }
 
  private:
+  // The table's x sets the word just after the sentence's closing word in the caption font. A
+  // wider face (the fallback, where the font file is missing) ends the sentence later, and the
+  // word would touch it or stand on it: it then stands one blank of that face after the end.
+  void keepABlankAfter(platform::TextObject& word, const platform::TextObject& sentence) {
+    const double blank =
+        ctx_.runtime.resources().measure(sentence.font(), sentence.fontSize(), " ").width;
+    const double end = sentence.toParent({sentence.lineSizes().back().width, 0}).x;
+    const double left = word.toParent({0, 0}).x;
+    if (left < end + blank) word.setPosition(word.x() + end + blank - left, word.y());
+  }
+
   // A disarmed word does not take the touch, so it is as if the word were not there.
   bool onWordTouch(const platform::TextObject& word, const std::string& url,
                    const platform::TouchEvent& e) {

@@ -206,7 +206,17 @@ void MenuScreen::keepHeaderClearOfEntries() {
   const double roomTop =
       frame_.scrollView ? frame_.scrollView->stageBounds().y : ctx_.runtime.screen().top;
   const double room = firstTop - roomTop;
-  const double centreY = roomTop + std::min(room / 2, room - header.height / 2);
+  if (room <= 0) {  // the entry stands at the area's top: nothing of the image could show
+    header_->setVisible(false);
+    return;
+  }
+  // Lower than the image, the room takes it scaled down, keeping its shape, so that the area's
+  // edge cuts none of it off.
+  if (room < header.height) {
+    const double fit = room / header.height;
+    header_->setScale(header_->scale().x * fit, header_->scale().y * fit);
+  }
+  const double centreY = roomTop + room / 2;
   header_->setPosition(header_->x(), header_->y() + centreY - (header.y + header.height / 2));
 }
 

@@ -63,7 +63,7 @@ struct HeaderImage {
   std::string afterEntry;
   // Where the image, at its loaded size, would lie over an entry with the list at rest, it is
   // centred instead in the room between the area's top and the first entry; where that room is
-  // too low, its lower edge rests on the first entry and the area cuts off its top.
+  // too low, it is scaled down, keeping its shape, to fill the room's height.
   bool clearOfEntries = false;
 };
 

@@ -64,6 +64,9 @@ class TextObject : public DisplayObject {
   void setColor(Color c);
   // The lines as drawn: one for single-line text, the wrapped lines otherwise.
   const std::vector<std::string>& lines() const { return lines_; }
+  // Each line's measured size in content units: the box a renderer fits the line into on
+  // every screen, so that text covers the same canvas whatever pixel size it is drawn at.
+  const std::vector<Size>& lineSizes() const { return lineSizes_; }
   double lineHeight() const { return lineHeight_; }
   // Single-line text: the measured width of the whole line; wrapped text: wrapWidth.
   Size size() const override { return size_; }
@@ -78,6 +81,7 @@ class TextObject : public DisplayObject {
   std::string text_;
   Color color_{1, 1, 1, 1};
   std::vector<std::string> lines_;
+  std::vector<Size> lineSizes_;
   double lineHeight_ = 0;
   Size size_;
 };

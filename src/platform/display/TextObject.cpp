@@ -35,6 +35,10 @@ void TextObject::layout() {
     lines_ = {text_};
     size_ = res_->measure(font_, fontSize_, text_);
   }
+  lineSizes_.clear();
+  for (const std::string& line : lines_) {
+    lineSizes_.push_back(wrapWidth_ > 0 ? res_->measure(font_, fontSize_, line) : size_);
+  }
 }
 
 }  // namespace platform

@@ -240,20 +240,32 @@ struct SdlRenderer::Impl {
   }
 
   // --- textures of text lines ---
-  TextEntry* textTexture(const Font& font, int pixelSize, Color color, const std::string& line) {
+  // A line as the face rasterises it at pixelSize or, with a width, stretched to that many
+  // pixels once here, so that every frame copies it unscaled.
+  TextEntry* textTexture(const Font& font, int pixelSize, Color color, const std::string& line,
+                         int width = 0) {
     if (line.empty()) return nullptr;
     TTF_Font* face = resources.fonts().get(font, pixelSize);
     if (!face) return nullptr;
     std::string key = resources.fonts().fileFor(font).string();
-    key += '\x1f' + std::to_string(pixelSize) + '\x1f' + std::to_string(channel(color.r)) + ',' +
-           std::to_string(channel(color.g)) + ',' + std::to_string(channel(color.b)) + '\x1f' +
-           line;
+    key += '\x1f' + std::to_string(pixelSize) + '\x1f' + std::to_string(width) + '\x1f' +
+           std::to_string(channel(color.r)) + ',' + std::to_string(channel(color.g)) + ',' +
+           std::to_string(channel(color.b)) + '\x1f' + line;
     auto [it, inserted] = texts.try_emplace(key);
     TextEntry& e = it->second;
     e.lastUsed = frame;
     if (inserted) {
       SDL_Surface* s = TTF_RenderUTF8_Blended(
           face, line.c_str(), SDL_Color{channel(color.r), channel(color.g), channel(color.b), 255});
+      if (s && width > 0 && s->w != width) {
+        // Linear, so that no column of a stroke is doubled or dropped.
+        SDL_Surface* stretched =
+            SDL_CreateRGBSurfaceWithFormat(0, width, s->h, 32, s->format->format);
+        if (stretched && SDL_SoftStretchLinear(s, nullptr, stretched, nullptr) == 0) {
+          std::swap(s, stretched);
+        }
+        SDL_FreeSurface(stretched);
+      }
       if (s) {
         e.texture = SDL_CreateTextureFromSurface(renderer, s);
         e.width = s->w;
@@ -543,10 +555,30 @@ struct SdlRenderer::Impl {
     for (std::size_t i = 0; i < text.lines().size(); ++i) {
       const Affine lineM = m.then(Affine{1, 0, 0, 1, 0, lh * static_cast<double>(i)});
       if (lh > 0 && !boundsOf(lineM, std::max(text.size().width, 1.0), lh).overlaps(clip)) continue;
-      TextEntry* t = textTexture(text.font(), px, c, text.lines()[i]);
+      // Layout measured the line at the canvas's own size; rasterised at another pixel size,
+      // hinting and the rounded size make the run wider or narrower than that by several
+      // units. Stretched to the measured width, it covers the same canvas units on every
+      // screen; its rows stay as rasterised, which keeps the strokes crisp.
+      const double width = text.lineSizes()[i].width;
+      TextEntry* t = textTexture(text.font(), px, c, text.lines()[i],
+                                 std::max(1, static_cast<int>(std::lround(width * cs))));
       if (!t) continue;
-      blit(t->texture, t->width, t->height, false, lineM, t->width / cs, t->height / cs, a, clip);
+      drawLine(*t, lineM, width, t->height / cs, a, clip);
     }
+  }
+
+  // A line is copied unscaled between whole pixels: its left edge is rounded to the nearest,
+  // a half down, where centred lines on the canvas's own screen have always stood.
+  void drawLine(const TextEntry& t, const Affine& m, double w, double h, double alpha,
+                const Box& clip) {
+    if (!m.axisAligned() || m.a < 0 || m.d < 0) {
+      blit(t.texture, t.width, t.height, false, m, w, h, alpha, clip);
+      return;
+    }
+    const Box b = boundsOf(m, w, h);
+    blit(t.texture, t.width, t.height, false,
+         Affine{1, 0, 0, 1, std::ceil(b.x0 - 0.5), std::floor(b.y0)}, std::round(b.width()),
+         std::round(b.height()), alpha, clip);
   }
 
   void drawObject(const DisplayObject& o, const Affine& parent, double parentAlpha,

@@ -21,7 +21,8 @@ class FontCache;
 //   file's size. A broken or wrongly sized @2x file is named in a line and the plain one used.
 // - A missing, unusable or oversized image gives a placeholder and one line naming the file
 //   and the reason; every line about a file is said once per run.
-// - Text is measured with the face opened at the content size, in content units.
+// - Text is measured with the face opened at the content size, in content units; that is the
+//   width the renderer draws each line to on every screen.
 class SdlResources : public Resources {
  public:
   using Diagnostics = std::function<void(const std::string&)>;
