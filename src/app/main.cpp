@@ -273,7 +273,7 @@ int run(const Options& o) {
     if (!pixels) pixels = o.screen.value_or(std::make_pair(768, 1024));
     const auto metrics = platform::ScreenMetrics::forPixels(pixels->first, pixels->second);
     App a(metrics, assets, dataDir, std::move(*settings));
-    platform::headless::Driver driver(a.runtime, std::cout, std::cerr);
+    platform::headless::Driver driver(a.runtime, std::cerr);
     const auto banner = app::startUp(a.ctx);
     std::istringstream in(*script);
     return driver.runScript(in);

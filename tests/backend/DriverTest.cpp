@@ -38,7 +38,7 @@ struct DriverRun {
     b.runtime.scenes().registerScene("second",
                                      {{}, [] { return std::make_unique<platform::Scene>(); }});
     b.runtime.scenes().onSceneChange([this](const std::string& n) { changes.push_back(n); });
-    driver.emplace(b.runtime, out, err);
+    driver.emplace(b.runtime, err);
   }
   int run(const std::string& script) {
     std::istringstream in(script);
@@ -46,7 +46,6 @@ struct DriverRun {
   }
   BackendRuntime b;
   std::vector<std::string> changes;
-  std::ostringstream out;
   std::ostringstream err;
   std::optional<Driver> driver;
 };

@@ -96,7 +96,7 @@ void expectArgs(const std::vector<std::string>& tokens, std::size_t count, const
 
 }  // namespace
 
-Driver::Driver(Runtime& rt, std::ostream& out, std::ostream& err) : rt_(rt), out_(out), err_(err) {
+Driver::Driver(Runtime& rt, std::ostream& err) : rt_(rt), err_(err) {
   auto previous = rt_.scenes().sceneChangeCallback();
   rt_.scenes().onSceneChange([this, previous](const std::string& name) {
     err_ << "scene: " << name << std::endl;

@@ -36,7 +36,7 @@ class Driver {
   static constexpr long long maxWaitMs = 86'400'000;
   static constexpr long long maxDragMs = 60'000;
 
-  Driver(Runtime& rt, std::ostream& out = std::cout, std::ostream& err = std::cerr);
+  explicit Driver(Runtime& rt, std::ostream& err = std::cerr);
   ~Driver();
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
@@ -72,7 +72,6 @@ class Driver {
   void settle();
 
   Runtime& rt_;
-  std::ostream& out_;
   std::ostream& err_;
   // For screenshots when the runtime's resources are not the SDL ones (a test's fake).
   std::unique_ptr<sdl::SdlResources> ownResources_;
