@@ -91,6 +91,8 @@ TEST_F(CommandLine, InputsNoScreenFileOrFolderCanServeAreRefusedInOneLineBeforeA
   const std::string d = dir_.string();
   std::ofstream(dir_ / "file.txt") << "not a folder\n";
   std::ofstream(dir_ / "huge-screen.txt") << "# a tablet\nscreen 8193x1024\nwait 600\n";
+  std::ofstream(dir_ / "endless-screen.txt") << "screen 99999999999999999999999x1\n";
+  std::ofstream(dir_ / "negative-screen.txt") << "screen -64x-64\n";
   ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
   std::ofstream(dir_ / "big.json") << "{\"pad\": \"" << std::string(1024 * 1024, ' ') << "\"}";
   const std::string fresh = " --data-dir " + d + "/fresh";
@@ -117,6 +119,10 @@ TEST_F(CommandLine, InputsNoScreenFileOrFolderCanServeAreRefusedInOneLineBeforeA
       {"--headless --screen 63x1024" + fresh, "orvanta: --screen 63x1024" + sizes},
       {"--headless --script " + d + "/huge-screen.txt" + fresh,
        "script line 2: screen 8193x1024" + sizes},
+      {"--headless --script " + d + "/endless-screen.txt" + fresh,
+       "script line 1: screen 99999999999999999999999x1" + sizes},
+      {"--headless --script " + d + "/negative-screen.txt" + fresh,
+       "script line 1: screen -64x-64" + sizes},
       {"--headless --settings " + d + "/fifo" + fresh,
        "orvanta: settings file " + d + "/fifo is not a regular file" + settingsHint},
       {"--headless --settings /dev/zero" + fresh,

@@ -74,20 +74,27 @@ double number(const std::vector<std::string>& args, std::size_t i) {
   return v;
 }
 
+// A side as written: digits, after a minus or not. Whatever lies beyond the largest side
+// counts as one pixel more than it, since a size that is refused is quoted as written.
+std::optional<int> screenSide(const std::string& d) {
+  const bool negative = d.starts_with('-');
+  if (d.size() == (negative ? 1u : 0u)) return std::nullopt;
+  long long side = 0;
+  for (std::size_t i = negative ? 1 : 0; i < d.size(); ++i) {
+    if (d[i] < '0' || d[i] > '9') return std::nullopt;
+    side = std::min<long long>(side * 10 + (d[i] - '0'), ScreenMetrics::maxSide + 1);
+  }
+  return static_cast<int>(negative ? -side : side);
+}
+
+// "WxH", any size that is written as one, whether a screen can be it or not.
 std::optional<std::pair<int, int>> parseScreenSize(const std::string& s) {
   const std::size_t x = s.find('x');
-  if (x == std::string::npos || x == 0 || x + 1 >= s.size()) return std::nullopt;
-  const auto digits = [](const std::string& d) {
-    return !d.empty() && d.size() <= 5 &&
-           std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  const std::string w = s.substr(0, x);
-  const std::string h = s.substr(x + 1);
-  if (!digits(w) || !digits(h)) return std::nullopt;
-  const int wi = std::stoi(w);
-  const int hi = std::stoi(h);
-  if (wi <= 0 || hi <= 0) return std::nullopt;
-  return std::pair{wi, hi};
+  if (x == std::string::npos) return std::nullopt;
+  const auto w = screenSide(s.substr(0, x));
+  const auto h = screenSide(s.substr(x + 1));
+  if (!w || !h) return std::nullopt;
+  return std::pair{*w, *h};
 }
 
 void expectArgs(const std::vector<std::string>& tokens, std::size_t count, const char* usage) {
@@ -245,7 +252,7 @@ void Driver::runLine(const std::string& line, bool firstCommand) {
     expectArgs(t, 1, "screen WxH");
     const auto size = parseScreenSize(t[1]);
     if (!size) throw DriverError("not a screen size: \"" + t[1] + "\" (use WxH, e.g. 768x1024)");
-    if (const auto problem = ScreenMetrics::sizeProblem(size->first, size->second);
+    if (const auto problem = ScreenMetrics::sizeProblem(size->first, size->second, t[1]);
         !problem.empty()) {
       throw DriverError("screen " + problem);
     }
@@ -322,13 +329,17 @@ std::optional<std::pair<int, int>> Driver::screenFromScript(const std::string& s
     const std::size_t start = line.find_first_not_of(" \t\r");
     if (start == std::string::npos || line[start] == '#') continue;
     std::optional<std::pair<int, int>> size;
+    std::string written;
     try {
       const std::vector<std::string> t = tokenizeScriptLine(line);
-      if (t.size() == 2 && t[0] == "screen") size = parseScreenSize(t[1]);
+      if (t.size() == 2 && t[0] == "screen") {
+        written = t[1];
+        size = parseScreenSize(written);
+      }
     } catch (const DriverError&) {
     }
     if (!size) return std::nullopt;  // the first command is something else
-    const std::string problem = ScreenMetrics::sizeProblem(size->first, size->second);
+    const std::string problem = ScreenMetrics::sizeProblem(size->first, size->second, written);
     if (problem.empty()) return size;
     if (error) *error = "script line " + std::to_string(number) + ": screen " + problem;
     return std::nullopt;
