@@ -1,5 +1,6 @@
 // The app's command line, through the built program itself: what a user types and what comes
 // back on each stream.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -35,9 +36,11 @@ class CommandLine : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
 
-  Outcome run(const std::string& args) const {
-    // A start that hangs (on a FIFO, say) fails the test instead of stalling it.
-    const std::string cmd = "timeout 20 '" + app_.string() + "' " + args + " </dev/null >'" +
+  Outcome run(const std::string& args, const std::string& input = "/dev/null") const {
+    // A start that hangs (on a FIFO, say) fails the test instead of stalling it. Without a
+    // display, a run without --headless stops at once instead of opening a window.
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 '" +
+                            app_.string() + "' " + args + " <'" + input + "' >'" +
                             (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(dir_ / "out"), read(dir_ / "err")};
@@ -123,6 +126,8 @@ TEST_F(CommandLine, InputsNoScreenFileOrFolderCanServeAreRefusedInOneLineBeforeA
        "script line 1: screen 99999999999999999999999x1" + sizes},
       {"--headless --script " + d + "/negative-screen.txt" + fresh,
        "script line 1: screen -64x-64" + sizes},
+      {"--headless --script /dev/zero" + fresh,
+       "orvanta: the script /dev/zero is larger than 1048576 bytes"},
       {"--headless --settings " + d + "/fifo" + fresh,
        "orvanta: settings file " + d + "/fifo is not a regular file" + settingsHint},
       {"--headless --settings /dev/zero" + fresh,
@@ -148,4 +153,29 @@ TEST_F(CommandLine, InputsNoScreenFileOrFolderCanServeAreRefusedInOneLineBeforeA
   std::error_code ec;
   EXPECT_FALSE(fs::exists(dir_ / "locked" / "user.json", ec));
   fs::permissions(dir_ / "locked", fs::perms::owner_all, ec);
+}
+
+// Without --script the script comes from standard input, and from a terminal that read would
+// look like a hang: the app says first what it waits for.
+TEST_F(CommandLine, AScriptReadFromATerminalIsAnnouncedBeforeItIsRead) {
+  const int keyboard = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(keyboard, 0);
+  ASSERT_EQ(::grantpt(keyboard), 0);
+  ASSERT_EQ(::unlockpt(keyboard), 0);
+  const std::string terminal = ::ptsname(keyboard);
+  // Held open, so that the lines typed wait in the terminal until the app reads them.
+  const int held = ::open(terminal.c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(held, 0);
+  const std::string typed = "expect-scene nowhere\n\x04";  // Ctrl-D ends the script
+  ASSERT_EQ(::write(keyboard, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+  const Outcome o = run("--headless --data-dir " + dir_.string(), terminal);
+  ::close(held);
+  ::close(keyboard);
+  EXPECT_EQ(o.code, 1) << o.err;
+  EXPECT_EQ(o.err.rfind("orvanta: reading the script from the terminal, one command a line; "
+                        "Ctrl-D ends it\n",
+                        0),
+            0u)
+      << o.err;
+  EXPECT_NE(o.err.find("script line 1: expected scene nowhere"), std::string::npos) << o.err;
 }

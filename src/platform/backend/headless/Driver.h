@@ -35,6 +35,9 @@ class Driver {
   // The longest wait (a day) and drag (a minute) a script may ask for, in ms.
   static constexpr long long maxWaitMs = 86'400'000;
   static constexpr long long maxDragMs = 60'000;
+  // The longest script, in bytes: far beyond one written by hand or by a tool that walks every
+  // scene, and far short of what an endless input would take of memory.
+  static constexpr std::size_t maxScriptBytes = 1 << 20;
 
   explicit Driver(Runtime& rt, std::ostream& err = std::cerr);
   ~Driver();
