@@ -176,6 +176,10 @@ std::optional<std::string> readScript(const Options& o) {
   return text;
 }
 
+std::string sizeText(std::pair<int, int> size) {
+  return std::to_string(size.first) + "x" + std::to_string(size.second);
+}
+
 // One copy of the app per data folder: two would each save their own points over the other's.
 // Holding the lock, the temporary files of interrupted saves are known to be stale. A folder
 // that cannot hold the profile is refused before the student can earn points it would lose.
@@ -281,6 +285,12 @@ int run(const Options& o) {
     pixels = platform::headless::Driver::screenFromScript(*script, &refusal);
     if (!refusal.empty()) {
       std::cerr << refusal << std::endl;
+      return 2;
+    }
+    // Either could be the one meant, so neither is taken over the other.
+    if (pixels && o.screen && *pixels != *o.screen) {
+      std::cerr << "orvanta: --screen " << sizeText(*o.screen) << " and the script's screen line "
+                << sizeText(*pixels) << " differ; give one of them" << std::endl;
       return 2;
     }
   }

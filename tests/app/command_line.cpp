@@ -61,6 +61,7 @@ class CommandLine : public ::testing::Test {
 TEST_F(CommandLine, ValuesFollowASpaceOrAnEqualsSignAndMistakesEndTheRunWithTwo) {
   std::ofstream(dir_ / "script.txt") << "# first line\nexpect-scene nowhere\n";
   std::ofstream(dir_ / "file.txt") << "not a folder\n";
+  std::ofstream(dir_ / "phone.txt") << "screen 720x1280\nexpect-scene nowhere\n";
   const std::string d = dir_.string();
   const struct {
     std::string args;
@@ -80,6 +81,9 @@ TEST_F(CommandLine, ValuesFollowASpaceOrAnEqualsSignAndMistakesEndTheRunWithTwo)
       {"--headless --data-dir=" + d + " --assets " + d + "/missing", 2,
        "orvanta: --assets " + d + "/missing is not a directory"},
       {"--check-assets=" + d + "/missing", 2, d + "/missing is not a directory"},
+      // The pair agrees, so the run goes on to the script.
+      {"--headless --data-dir " + d + " --screen 720x1280 --script " + d + "/phone.txt", 1,
+       "script line 2: expected scene nowhere"},
   };
   for (const auto& c : cases) {
     const Outcome o = run(c.args);
@@ -96,6 +100,7 @@ TEST_F(CommandLine, InputsNoScreenFileOrFolderCanServeAreRefusedInOneLineBeforeA
   std::ofstream(dir_ / "huge-screen.txt") << "# a tablet\nscreen 8193x1024\nwait 600\n";
   std::ofstream(dir_ / "endless-screen.txt") << "screen 99999999999999999999999x1\n";
   std::ofstream(dir_ / "negative-screen.txt") << "screen -64x-64\n";
+  std::ofstream(dir_ / "phone.txt") << "screen 720x1280\nwait 600\n";
   ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
   std::ofstream(dir_ / "big.json") << "{\"pad\": \"" << std::string(1024 * 1024, ' ') << "\"}";
   const std::string fresh = " --data-dir " + d + "/fresh";
@@ -126,6 +131,9 @@ TEST_F(CommandLine, InputsNoScreenFileOrFolderCanServeAreRefusedInOneLineBeforeA
        "script line 1: screen 99999999999999999999999x1" + sizes},
       {"--headless --script " + d + "/negative-screen.txt" + fresh,
        "script line 1: screen -64x-64" + sizes},
+      {"--headless --screen 1080x1920 --script " + d + "/phone.txt" + fresh,
+       "orvanta: --screen 1080x1920 and the script's screen line 720x1280 differ; give one of "
+       "them"},
       {"--headless --script /dev/zero" + fresh,
        "orvanta: the script /dev/zero is larger than 1048576 bytes"},
       {"--headless --settings " + d + "/fifo" + fresh,
