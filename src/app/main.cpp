@@ -312,7 +312,10 @@ int run(const Options& o) {
   bool noDisplay = false;
   auto window = platform::sdl::SdlWindow::open("Orvanta Question Bank", o.screen, &why, &noDisplay);
   if (!window) {
-    std::cerr << "orvanta: " << why << (noDisplay ? "; try --headless" : "") << std::endl;
+    std::cerr << "orvanta: " << why
+              << (noDisplay ? "; try --headless --script FILE (the README's \"Running it\" has one)"
+                            : "")
+              << std::endl;
     return 2;
   }
   App a(window->metrics(), assets, dataDir, std::move(*settings));

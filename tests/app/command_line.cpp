@@ -38,10 +38,13 @@ class CommandLine : public ::testing::Test {
 
   Outcome run(const std::string& args, const std::string& input = "/dev/null") const {
     // A start that hangs (on a FIFO, say) fails the test instead of stalling it. Without a
-    // display, a run without --headless stops at once instead of opening a window.
-    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 '" +
-                            app_.string() + "' " + args + " <'" + input + "' >'" +
-                            (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
+    // display, a run without --headless stops at once instead of opening a window. The app
+    // runs in the test's folder, where a script's relative paths lead.
+    const std::string cmd =
+        "cd '" + dir_.string() +
+        "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 '" + app_.string() +
+        "' " + args + " <'" + input + "' >'" + (dir_ / "out").string() + "' 2>'" +
+        (dir_ / "err").string() + "'";
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(dir_ / "out"), read(dir_ / "err")};
   }
@@ -81,6 +84,9 @@ TEST_F(CommandLine, ValuesFollowASpaceOrAnEqualsSignAndMistakesEndTheRunWithTwo)
       {"--headless --data-dir=" + d + " --assets " + d + "/missing", 2,
        "orvanta: --assets " + d + "/missing is not a directory"},
       {"--check-assets=" + d + "/missing", 2, d + "/missing is not a directory"},
+      {"--data-dir " + d, 2,
+       "no display available: neither DISPLAY nor WAYLAND_DISPLAY is set; try --headless "
+       "--script FILE (the README's \"Running it\" has one)"},
       // The pair agrees, so the run goes on to the script.
       {"--headless --data-dir " + d + " --screen 720x1280 --script " + d + "/phone.txt", 1,
        "script line 2: expected scene nowhere"},
@@ -186,4 +192,23 @@ TEST_F(CommandLine, AScriptReadFromATerminalIsAnnouncedBeforeItIsRead) {
             0u)
       << o.err;
   EXPECT_NE(o.err.find("script line 1: expected scene nowhere"), std::string::npos) << o.err;
+}
+
+// The README's headless example names this script; run as it stands, it walks to its end.
+TEST_F(CommandLine, TheReadmesExampleScriptWalksToAPageAndTakesItsPicture) {
+  const std::string example = "examples/walk.txt";
+  EXPECT_NE(read(fs::path(ORVANTA_SOURCE_DIR) / "README.md").find("--script " + example),
+            std::string::npos);
+  const Outcome o = run("--headless --data-dir " + dir_.string() + "/data --script '" +
+                        (fs::path(ORVANTA_SOURCE_DIR) / example).string() + "'");
+  EXPECT_EQ(o.code, 0) << o.err;
+  EXPECT_NE(o.err.find("scene: questionbank/age/bri\n"), std::string::npos) << o.err;
+  const std::string png = read(dir_ / "build/walk.png");
+  ASSERT_GE(png.size(), 24u) << "no picture";
+  const auto at = [&png](std::size_t i) {
+    return static_cast<unsigned>(static_cast<unsigned char>(png[i]));
+  };
+  // The PNG header's width and height, big-endian: the script's screen.
+  EXPECT_EQ((at(16) << 24 | at(17) << 16 | at(18) << 8 | at(19)), 720u);
+  EXPECT_EQ((at(20) << 24 | at(21) << 16 | at(22) << 8 | at(23)), 1280u);
 }
