@@ -1,7 +1,6 @@
 #include "platform/backend/headless/Driver.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 
 #include "platform/backend/headless/ScriptTokens.h"
 #include "platform/backend/headless/Topmost.h"
+#include "platform/backend/sdl/PngFile.h"
 #include "platform/backend/sdl/SdlRenderer.h"
 #include "platform/backend/sdl/SdlResources.h"
 #include "platform/display/Shapes.h"
@@ -228,13 +228,9 @@ void Driver::screenshot(const std::filesystem::path& png) {
     screenshotSink_(*surface, png);
     return;
   }
-  std::error_code ec;
-  if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
-  const int saved = IMG_SavePNG(surface, png.string().c_str());
+  const std::string why = sdl::savePngFile(*surface, png);
   SDL_FreeSurface(surface);
-  if (saved != 0) {
-    throw DriverError("cannot write " + png.string() + ": " + SDL_GetError());
-  }
+  if (!why.empty()) throw DriverError("cannot write " + png.string() + ": " + why);
 }
 
 void Driver::expectScene(const std::string& name) {
