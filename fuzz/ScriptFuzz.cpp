@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   runtime.scenes().registerScene("first",
                                  {{}, [&runtime] { return std::make_unique<Buttons>(runtime); }});
   runtime.scenes().gotoScene("first", platform::Effect::fade, 0);
-  platform::headless::Driver driver(runtime, out, err);
+  platform::headless::Driver driver(runtime, err);
   driver.setScreenshotSink([](SDL_Surface& frame, const std::filesystem::path&) {
     // Read what was drawn, so that a frame the renderer left short shows under the sanitizers.
     volatile std::uint32_t last =

@@ -1,7 +1,11 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -21,10 +25,12 @@
 #include "platform/backend/sdl/SdlUrlOpener.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/display/ScreenMetrics.h"
+#include "platform/services/DurableFiles.h"
 #include "platform/services/FolderLock.h"
 #include "platform/services/JsonStore.h"
 #include "platform/services/LocalAdService.h"
 #include "platform/services/LocalRewardedVideoService.h"
+#include "platform/services/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -142,19 +148,36 @@ int checkAssets(const fs::path& dir, bool decode) {
   return problems.empty() ? 0 : 1;
 }
 
+// A script may come down a pipe or a FIFO, so unlike the settings it need not be a regular
+// file; only its size is held to a limit.
 std::optional<std::string> readScript(const Options& o) {
-  std::ostringstream text;
+  const std::string name =
+      o.script ? "the script " + o.script->string() : "the script on standard input";
+  int fd = STDIN_FILENO;
   if (o.script) {
-    std::ifstream in(*o.script, std::ios::binary);
-    if (!in) {
-      std::cerr << "orvanta: cannot read the script " << o.script->string() << std::endl;
+    do {
+      fd = ::open(o.script->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+      std::cerr << "orvanta: " << name << " cannot be read: " << std::strerror(errno) << std::endl;
       return std::nullopt;
     }
-    text << in.rdbuf();
-  } else {
-    text << std::cin.rdbuf();
   }
-  return text.str();
+  // Else a run started without --script looks as if it had hung.
+  if (::isatty(fd)) {
+    std::cerr << "orvanta: reading the script from the terminal, one command a line; Ctrl-D "
+                 "ends it"
+              << std::endl;
+  }
+  std::string why;
+  auto text = platform::readAtMost(fd, platform::headless::Driver::maxScriptBytes, &why);
+  if (o.script) platform::durable::closeFd(fd);
+  if (!text) std::cerr << "orvanta: " << name << " " << why << std::endl;
+  return text;
+}
+
+std::string sizeText(std::pair<int, int> size) {
+  return std::to_string(size.first) + "x" + std::to_string(size.second);
 }
 
 // One copy of the app per data folder: two would each save their own points over the other's.
@@ -264,6 +287,12 @@ int run(const Options& o) {
       std::cerr << refusal << std::endl;
       return 2;
     }
+    // Either could be the one meant, so neither is taken over the other.
+    if (pixels && o.screen && *pixels != *o.screen) {
+      std::cerr << "orvanta: --screen " << sizeText(*o.screen) << " and the script's screen line "
+                << sizeText(*pixels) << " differ; give one of them" << std::endl;
+      return 2;
+    }
   }
   bool refused = false;
   const auto lock = claimDataDir(dataDir, refused);
@@ -273,7 +302,7 @@ int run(const Options& o) {
     if (!pixels) pixels = o.screen.value_or(std::make_pair(768, 1024));
     const auto metrics = platform::ScreenMetrics::forPixels(pixels->first, pixels->second);
     App a(metrics, assets, dataDir, std::move(*settings));
-    platform::headless::Driver driver(a.runtime, std::cout, std::cerr);
+    platform::headless::Driver driver(a.runtime, std::cerr);
     const auto banner = app::startUp(a.ctx);
     std::istringstream in(*script);
     return driver.runScript(in);
@@ -283,7 +312,10 @@ int run(const Options& o) {
   bool noDisplay = false;
   auto window = platform::sdl::SdlWindow::open("Orvanta Question Bank", o.screen, &why, &noDisplay);
   if (!window) {
-    std::cerr << "orvanta: " << why << (noDisplay ? "; try --headless" : "") << std::endl;
+    std::cerr << "orvanta: " << why
+              << (noDisplay ? "; try --headless --script FILE (the README's \"Running it\" has one)"
+                            : "")
+              << std::endl;
     return 2;
   }
   App a(window->metrics(), assets, dataDir, std::move(*settings));

@@ -63,7 +63,7 @@ AppHarness::AppHarness(AppHarnessOptions o) : dataDir_(makeTempDir()) {
                           app::StartupValues{},
                           app::readAppSettings(*settings_, *console_),
                           {}});
-  driver_ = std::make_unique<platform::headless::Driver>(*runtime_, driverOut_, driverErr_);
+  driver_ = std::make_unique<platform::headless::Driver>(*runtime_, driverErr_);
   app::registerScenes(*ctx_);
 
   if (o.start) {

@@ -76,4 +76,39 @@ TEST(AssetCheck, AFontThatIsNoRegularFileIsReportedWithoutWaitingOnIt) {
             problems.end());
 }
 
+// The manifest is read as the settings are: a FIFO would hold the check until someone wrote
+// into it, and a huge file would be read whole. Either is one line, and the check goes on.
+TEST(AssetCheck, AManifestThatIsNoRegularFileOrTooLargeIsOneLineAndTheCheckGoesOn) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("orvanta-badmanifest-" + std::to_string(::getpid()));
+  const struct {
+    const char* what;
+    void (*make)(const fs::path& manifest);
+    std::string line;
+  } cases[] = {
+      {"a FIFO", [](const fs::path& m) { ASSERT_EQ(::mkfifo(m.c_str(), 0600), 0); },
+       ".manifest.json: not a regular file"},
+      {"over 1 MB",
+       [](const fs::path& m) {
+         writeBytes(m, "{\"files\": {}, \"pad\": \"" + std::string(1 << 20, ' ') + "\"}");
+       },
+       ".manifest.json: larger than 1048576 bytes"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    c.make(dir / ".manifest.json");
+    const auto problems = app::assetProblems(dir);
+    EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
+                            [](const std::string& p) { return p.starts_with(".manifest.json"); }),
+              1)
+        << c.what;
+    EXPECT_NE(std::find(problems.begin(), problems.end(), c.line), problems.end()) << c.what;
+    EXPECT_NE(std::find(problems.begin(), problems.end(), "orvanta.jpg: no such file"),
+              problems.end())
+        << c.what;
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace

@@ -38,7 +38,7 @@ struct DriverRun {
     b.runtime.scenes().registerScene("second",
                                      {{}, [] { return std::make_unique<platform::Scene>(); }});
     b.runtime.scenes().onSceneChange([this](const std::string& n) { changes.push_back(n); });
-    driver.emplace(b.runtime, out, err);
+    driver.emplace(b.runtime, err);
   }
   int run(const std::string& script) {
     std::istringstream in(script);
@@ -46,7 +46,6 @@ struct DriverRun {
   }
   BackendRuntime b;
   std::vector<std::string> changes;
-  std::ostringstream out;
   std::ostringstream err;
   std::optional<Driver> driver;
 };
@@ -84,6 +83,8 @@ TEST(Driver, AScriptErrorNamesItsLineAndEndsTheRunWithOne) {
       {"wait 1.6e17\n", "script line 1: cannot wait more than 86400000 ms"},
       {"wait 86400001\n", "script line 1: cannot wait more than 86400000 ms"},
       {"drag 1 2 3 4 1e9\n", "script line 1: a drag cannot take more than 60000 ms"},
+      {"wait 1\nscreenshot /dev/full\n",
+       "script line 2: cannot write /dev/full: it is not a regular file"},
   };
   for (const auto& [script, message] : cases) {
     DriverRun d;

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
+#include <string>
+#include <vector>
 
 #include "backend/BackendFixture.h"
 #include "platform/backend/headless/Driver.h"
+#include "support/Files.h"
 
 using backend_test::BackendRuntime;
 using backend_test::Picture;
@@ -9,6 +17,7 @@ using backend_test::TempDir;
 using backend_test::writeImage;
 using platform::Color;
 using platform::headless::Driver;
+using platform::headless::DriverError;
 
 namespace {
 
@@ -197,4 +206,57 @@ TEST(Screenshot, OneImageDrawnAtSeveralSizesShowsWholeAtEach) {
       }
     }
   }
+}
+
+// A disk that fills after `bytes` more of a file: writes beyond fail as on a full disk.
+struct DiskFullAfter {
+  explicit DiskFullAfter(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    rlimit limit = before;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+  }
+  ~DiskFullAfter() {
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousSignal);
+  }
+  rlimit before{};
+  void (*previousSignal)(int) = nullptr;
+};
+
+// A shot that cannot be written says why and loses nothing: a FIFO (which would wait for a
+// reader for ever) or a device is not opened, and a disk that fills keeps the last picture.
+TEST(Screenshot, AShotThatCannotBeWrittenSaysWhyAndLeavesWhatWasThere) {
+  BackendRuntime b;
+  addRect(b.runtime.sceneLayer(), 0, 0, 768, 1024, {1, 0, 0, 1});
+  TempDir out;
+  ASSERT_EQ(::mkfifo((out.path / "fifo.png").c_str(), 0600), 0);
+  std::filesystem::create_directory(out.path / "folder.png");
+  testing_support::writeFile(out.path / "full.png", "the last picture");
+  Driver driver(b.runtime);
+  const auto failure = [&](const std::filesystem::path& png) -> std::string {
+    try {
+      driver.screenshot(png);
+    } catch (const DriverError& e) {
+      return e.what();
+    }
+    return "written";
+  };
+  const std::string at = "cannot write " + out.path.string();
+  EXPECT_EQ(failure(out.path / "fifo.png"), at + "/fifo.png: it is not a regular file");
+  EXPECT_EQ(failure("/dev/full"), "cannot write /dev/full: it is not a regular file");
+  EXPECT_EQ(failure(out.path / "folder.png"), at + "/folder.png: it is a directory");
+  {
+    const DiskFullAfter full(100);
+    EXPECT_EQ(failure(out.path / "full.png"), at + "/full.png: File too large");
+  }
+  EXPECT_EQ(testing_support::readFile(out.path / "full.png"), "the last picture");
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(out.path)) {
+    left.push_back(e.path().filename().string());
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"fifo.png", "folder.png", "full.png"}));
+  EXPECT_EQ(failure(out.path / "full.png"), "written");
 }

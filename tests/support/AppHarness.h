@@ -68,11 +68,11 @@ class AppHarness {
   void goTo(const std::string& scene, platform::Effect e = platform::Effect::slideFromRight);
 
   // What the driver printed (its "scene: NAME" lines), kept off the test's own output.
-  std::string driverOutput() const { return driverOut_.str() + driverErr_.str(); }
+  std::string driverOutput() const { return driverErr_.str(); }
 
  private:
   std::filesystem::path dataDir_;
-  std::ostringstream out_, err_, driverOut_, driverErr_;
+  std::ostringstream out_, err_, driverErr_;
   std::unique_ptr<platform::Console> console_;
   std::unique_ptr<platform::sdl::SdlResources> resources_;
   std::unique_ptr<platform::JsonStore> store_;

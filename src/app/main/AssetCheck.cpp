@@ -1,7 +1,6 @@
 #include "app/main/AssetCheck.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "app/shared/Fonts.h"
 #include "platform/backend/sdl/FileChecks.h"
 #include "platform/backend/sdl/ImageHeader.h"
+#include "platform/services/RegularFile.h"
 
 namespace app {
 
@@ -24,6 +24,8 @@ using Sizes = std::map<std::string, std::pair<int, int>>;
 
 // The content pack generator keeps what it drew, with each page image's size, in this file.
 constexpr const char* manifestName = ".manifest.json";
+// Twenty times the demo pack's: no manifest the generator writes comes near it.
+constexpr std::size_t maxManifestBytes = 1 << 20;
 
 std::string sizeText(int w, int h) {
   return std::to_string(w) + " x " + std::to_string(h);
@@ -32,9 +34,17 @@ std::string sizeText(int w, int h) {
 // The sizes the pack's manifest gives; none without a manifest.
 Sizes manifestSizes(const fs::path& dir, std::vector<std::string>& problems) {
   Sizes sizes;
-  std::ifstream in(dir / manifestName, std::ios::binary);
-  if (!in) return sizes;
-  const auto manifest = nlohmann::json::parse(in, nullptr, false);
+  std::error_code ec;
+  if (fs::symlink_status(dir / manifestName, ec).type() == fs::file_type::not_found) return sizes;
+  std::string why;
+  const auto text = platform::readRegularFile(dir / manifestName, maxManifestBytes, &why);
+  if (!text) {
+    // It reads as what the file is: "not a regular file".
+    problems.push_back(std::string(manifestName) + ": " +
+                       (why.starts_with("is ") ? why.substr(3) : why));
+    return sizes;
+  }
+  const auto manifest = nlohmann::json::parse(*text, nullptr, false);
   if (manifest.is_discarded() || !manifest.is_object() || !manifest.contains("files") ||
       !manifest["files"].is_object()) {
     problems.push_back(std::string(manifestName) + ": not a manifest the check can read");

@@ -16,10 +16,12 @@ ScreenMetrics ScreenMetrics::forPixels(int pixelWidth, int pixelHeight) {
   return m;
 }
 
-std::string ScreenMetrics::sizeProblem(int pixelWidth, int pixelHeight) {
+std::string ScreenMetrics::sizeProblem(int pixelWidth, int pixelHeight,
+                                       const std::string& written) {
   const auto fits = [](int side) { return side >= minSide && side <= maxSide; };
   if (fits(pixelWidth) && fits(pixelHeight)) return {};
-  return std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight) +
+  return (written.empty() ? std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight)
+                          : written) +
          " is not a size a screen can be (each side must be " + std::to_string(minSide) + " to " +
          std::to_string(maxSide) + " pixels)";
 }

@@ -27,8 +27,8 @@ struct ScreenMetrics {
 
   static ScreenMetrics forPixels(int pixelWidth, int pixelHeight);
   // Why no screen is pixelWidth x pixelHeight ("20000x30000 is not a size ..."); empty when one can
-  // be.
-  static std::string sizeProblem(int pixelWidth, int pixelHeight);
+  // be. A size read from text is named as it was `written`, whose sides may lie beyond int.
+  static std::string sizeProblem(int pixelWidth, int pixelHeight, const std::string& written = {});
 
   double right() const { return contentWidth - left; }
   double bottom() const { return contentHeight - top; }

@@ -57,24 +57,24 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& path, st
     durable::closeFd(fd);
     return failed(why, tooLarge(limit));
   }
+  auto text = readAtMost(fd, limit, why);
+  durable::closeFd(fd);
+  return text;
+}
+
+std::optional<std::string> readAtMost(int fd, std::size_t limit, std::string* why) {
   std::string text;
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int saved = errno;
-      durable::closeFd(fd);
-      return failed(why, std::string("cannot be read: ") + std::strerror(saved));
+      return failed(why, std::string("cannot be read: ") + std::strerror(errno));
     }
     if (n == 0) break;
     text.append(buf, static_cast<std::size_t>(n));
-    if (text.size() > limit) {
-      durable::closeFd(fd);
-      return failed(why, tooLarge(limit));
-    }
+    if (text.size() > limit) return failed(why, tooLarge(limit));
   }
-  durable::closeFd(fd);
   return text;
 }
 

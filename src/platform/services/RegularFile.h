@@ -20,4 +20,8 @@ int openRegularFile(const std::filesystem::path& path, std::string* why);
 std::optional<std::string> readRegularFile(const std::filesystem::path& path, std::size_t limit,
                                            std::string* why);
 
+// What is left to read on fd, when it is at most limit bytes; nullopt with why set otherwise
+// ("cannot be read: ...", "is larger than N bytes"). For what may come down a pipe.
+std::optional<std::string> readAtMost(int fd, std::size_t limit, std::string* why);
+
 }  // namespace platform

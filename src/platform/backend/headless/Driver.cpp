@@ -1,7 +1,6 @@
 #include "platform/backend/headless/Driver.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 
 #include "platform/backend/headless/ScriptTokens.h"
 #include "platform/backend/headless/Topmost.h"
+#include "platform/backend/sdl/PngFile.h"
 #include "platform/backend/sdl/SdlRenderer.h"
 #include "platform/backend/sdl/SdlResources.h"
 #include "platform/display/Shapes.h"
@@ -74,20 +74,27 @@ double number(const std::vector<std::string>& args, std::size_t i) {
   return v;
 }
 
+// A side as written: digits, after a minus or not. Whatever lies beyond the largest side
+// counts as one pixel more than it, since a size that is refused is quoted as written.
+std::optional<int> screenSide(const std::string& d) {
+  const bool negative = d.starts_with('-');
+  if (d.size() == (negative ? 1u : 0u)) return std::nullopt;
+  long long side = 0;
+  for (std::size_t i = negative ? 1 : 0; i < d.size(); ++i) {
+    if (d[i] < '0' || d[i] > '9') return std::nullopt;
+    side = std::min<long long>(side * 10 + (d[i] - '0'), ScreenMetrics::maxSide + 1);
+  }
+  return static_cast<int>(negative ? -side : side);
+}
+
+// "WxH", any size that is written as one, whether a screen can be it or not.
 std::optional<std::pair<int, int>> parseScreenSize(const std::string& s) {
   const std::size_t x = s.find('x');
-  if (x == std::string::npos || x == 0 || x + 1 >= s.size()) return std::nullopt;
-  const auto digits = [](const std::string& d) {
-    return !d.empty() && d.size() <= 5 &&
-           std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  const std::string w = s.substr(0, x);
-  const std::string h = s.substr(x + 1);
-  if (!digits(w) || !digits(h)) return std::nullopt;
-  const int wi = std::stoi(w);
-  const int hi = std::stoi(h);
-  if (wi <= 0 || hi <= 0) return std::nullopt;
-  return std::pair{wi, hi};
+  if (x == std::string::npos) return std::nullopt;
+  const auto w = screenSide(s.substr(0, x));
+  const auto h = screenSide(s.substr(x + 1));
+  if (!w || !h) return std::nullopt;
+  return std::pair{*w, *h};
 }
 
 void expectArgs(const std::vector<std::string>& tokens, std::size_t count, const char* usage) {
@@ -96,7 +103,7 @@ void expectArgs(const std::vector<std::string>& tokens, std::size_t count, const
 
 }  // namespace
 
-Driver::Driver(Runtime& rt, std::ostream& out, std::ostream& err) : rt_(rt), out_(out), err_(err) {
+Driver::Driver(Runtime& rt, std::ostream& err) : rt_(rt), err_(err) {
   auto previous = rt_.scenes().sceneChangeCallback();
   rt_.scenes().onSceneChange([this, previous](const std::string& name) {
     err_ << "scene: " << name << std::endl;
@@ -221,13 +228,9 @@ void Driver::screenshot(const std::filesystem::path& png) {
     screenshotSink_(*surface, png);
     return;
   }
-  std::error_code ec;
-  if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
-  const int saved = IMG_SavePNG(surface, png.string().c_str());
+  const std::string why = sdl::savePngFile(*surface, png);
   SDL_FreeSurface(surface);
-  if (saved != 0) {
-    throw DriverError("cannot write " + png.string() + ": " + SDL_GetError());
-  }
+  if (!why.empty()) throw DriverError("cannot write " + png.string() + ": " + why);
 }
 
 void Driver::expectScene(const std::string& name) {
@@ -245,7 +248,7 @@ void Driver::runLine(const std::string& line, bool firstCommand) {
     expectArgs(t, 1, "screen WxH");
     const auto size = parseScreenSize(t[1]);
     if (!size) throw DriverError("not a screen size: \"" + t[1] + "\" (use WxH, e.g. 768x1024)");
-    if (const auto problem = ScreenMetrics::sizeProblem(size->first, size->second);
+    if (const auto problem = ScreenMetrics::sizeProblem(size->first, size->second, t[1]);
         !problem.empty()) {
       throw DriverError("screen " + problem);
     }
@@ -322,13 +325,17 @@ std::optional<std::pair<int, int>> Driver::screenFromScript(const std::string& s
     const std::size_t start = line.find_first_not_of(" \t\r");
     if (start == std::string::npos || line[start] == '#') continue;
     std::optional<std::pair<int, int>> size;
+    std::string written;
     try {
       const std::vector<std::string> t = tokenizeScriptLine(line);
-      if (t.size() == 2 && t[0] == "screen") size = parseScreenSize(t[1]);
+      if (t.size() == 2 && t[0] == "screen") {
+        written = t[1];
+        size = parseScreenSize(written);
+      }
     } catch (const DriverError&) {
     }
     if (!size) return std::nullopt;  // the first command is something else
-    const std::string problem = ScreenMetrics::sizeProblem(size->first, size->second);
+    const std::string problem = ScreenMetrics::sizeProblem(size->first, size->second, written);
     if (problem.empty()) return size;
     if (error) *error = "script line " + std::to_string(number) + ": screen " + problem;
     return std::nullopt;

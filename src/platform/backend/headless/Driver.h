@@ -35,8 +35,11 @@ class Driver {
   // The longest wait (a day) and drag (a minute) a script may ask for, in ms.
   static constexpr long long maxWaitMs = 86'400'000;
   static constexpr long long maxDragMs = 60'000;
+  // The longest script, in bytes: far beyond one written by hand or by a tool that walks every
+  // scene, and far short of what an endless input would take of memory.
+  static constexpr std::size_t maxScriptBytes = 1 << 20;
 
-  Driver(Runtime& rt, std::ostream& out = std::cout, std::ostream& err = std::cerr);
+  explicit Driver(Runtime& rt, std::ostream& err = std::cerr);
   ~Driver();
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
@@ -72,7 +75,6 @@ class Driver {
   void settle();
 
   Runtime& rt_;
-  std::ostream& out_;
   std::ostream& err_;
   // For screenshots when the runtime's resources are not the SDL ones (a test's fake).
   std::unique_ptr<sdl::SdlResources> ownResources_;
