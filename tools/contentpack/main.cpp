@@ -238,16 +238,24 @@ int main(int argc, char** argv) {
   std::cout << "content pack: " << jobs.size() << " images in " << out.string() << " (" << fresh
             << " drawn, " << jobs.size() - todo.size() << " unchanged";
   std::cout << ") in " << ms << " ms" << std::endl;
-  // Not an error: the table's offsets put these images closer than their heights. Said only
-  // when this run drew them, so that a build with nothing to redraw stays quiet.
+  // Said in words that do not read as a fault, since it is none, and only when this run drew
+  // those pages, so that a build with nothing to redraw stays quiet.
   std::set<std::string> drawnPages;
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     if (written[i] && jobs[i].kind == Job::Kind::page) drawnPages.insert(jobs[i].origin);
   }
+  std::vector<std::string> overlapping;
   for (const auto& name : overlappingPages) {
-    if (drawnPages.count(name) == 0) continue;
-    std::cout << "content pack: the images of " << name
-              << " overlap where the table places them close" << std::endl;
+    if (drawnPages.count(name) > 0) overlapping.push_back(name);
+  }
+  if (!overlapping.empty()) {
+    std::cout << "content pack: on ";
+    for (std::size_t i = 0; i < overlapping.size(); ++i) {
+      std::cout << (i == 0 ? "" : i + 1 == overlapping.size() ? " and " : ", ") << overlapping[i];
+    }
+    std::cout << " the table puts an image's centre so close below the one above that their"
+                 " placeholders overlap; that is how those pages are laid out, not a fault"
+              << std::endl;
   }
   return errors.empty() ? 0 : 1;
 }
