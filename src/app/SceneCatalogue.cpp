@@ -34,7 +34,12 @@ void registerScenes(AppContext& ctx) {
 
 nlohmann::ordered_json catalogueJson() {
   nlohmann::ordered_json scenes = nlohmann::ordered_json::object();
-  for (const auto& def : sceneCatalogue()) scenes[def.name] = def.describe();
+  for (const auto& def : sceneCatalogue()) {
+    scenes[def.name] = def.describe();
+    // Beside the scene's own data, the fixed images it reads too (the frame's, the buttons',
+    // the lock's), so that the catalogue names every file a content directory must hold.
+    scenes[def.name]["imagePaths"] = def.imagePaths();
+  }
   return nlohmann::ordered_json{{"scenes", std::move(scenes)}};
 }
 

@@ -12,7 +12,7 @@ namespace app {
 std::vector<SceneDef> sceneCatalogue();
 // Registers every scene with the runtime's scene manager.
 void registerScenes(AppContext& ctx);
-// {"scenes": {NAME: {...}}} for every scene.
+// {"scenes": {NAME: {...}}} for every scene, each with its "imagePaths".
 nlohmann::ordered_json catalogueJson();
 
 }  // namespace app

@@ -95,35 +95,36 @@ TEST(Catalogue, EverySceneButTheSplashIsReachable) {
 }
 
 // The page tables name, in a column of their own, the caption of the entry that opens each page,
-// so that a reader can hold a page's row beside its menu's. The column writes a caption's lines
-// joined by " / "; some tables put the entry's name before it ("button1, Agriculture"), and some
-// give a two-line caption's first line alone.
-TEST(Catalogue, EveryPagesOpenedByColumnIsTheCaptionOfTheEntryThatOpensIt) {
+// and each menu names it beside its own values, so that a reader can hold a screen's data beside
+// its opener's. They write a caption's lines joined by " / "; some page tables put the entry's
+// name before it ("button1, Agriculture"), and some give a two-line caption's first line alone.
+TEST(Catalogue, EveryScreensOpenedByIsTheCaptionOfTheEntryThatOpensIt) {
   const auto scenes = app::catalogueJson().at("scenes");
   int checked = 0;
   for (const auto& [menu, scene] : scenes.items()) {
     if (scene["kind"] != "menu") continue;
     for (const auto& e : scene["entries"]) {
       if (!e["targetScene"].is_string()) continue;
-      const auto& page = scenes[e["targetScene"].get<std::string>()];
-      if (page["kind"] != "page") continue;
+      const auto& target = scenes[e["targetScene"].get<std::string>()];
+      if (target["kind"] != "page" && target["kind"] != "menu") continue;
+      ASSERT_TRUE(target["openedBy"].is_string()) << e["targetScene"] << " names no opener";
       std::string joined;
       for (const auto& line : e["captionLines"]) {
         joined += (joined.empty() ? "" : " / ") + line["text"].get<std::string>();
       }
       const std::string first = e["captionLines"][0]["text"];
-      std::string openedBy = page["openedBy"];
+      std::string openedBy = target["openedBy"];
       if (const std::string named = e["name"].get<std::string>() + ", ";
           openedBy.starts_with(named)) {
         openedBy.erase(0, named.size());
       }
       EXPECT_TRUE(openedBy == joined || openedBy == first)
-          << e["targetScene"] << " says it is opened by \"" << page["openedBy"].get<std::string>()
+          << e["targetScene"] << " says it is opened by \"" << target["openedBy"].get<std::string>()
           << "\"; " << menu << "'s entry " << e["name"] << " reads \"" << joined << "\"";
       ++checked;
     }
   }
-  EXPECT_GT(checked, 100) << "every page of the question bank is opened by a menu entry";
+  EXPECT_GT(checked, 100) << "every page and menu but the home menu is opened by a menu entry";
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/SceneCatalogue.h"
 #include "app/main/AssetCheck.h"
 #include "support/AppHarness.h"
 
@@ -36,6 +38,31 @@ TEST(Smoke, EveryRegisteredSceneOpensHeadlessWithoutADiagnostic) {
     EXPECT_EQ(h.scene(), name);
     EXPECT_EQ(newDiagnostics(), std::vector<std::string>{}) << "entering " << name;
   }
+}
+
+// Over an empty directory every image a scene reads is named once as missing: the names are the
+// paths the app reads, and the catalogue must give each of them, no more.
+TEST(Smoke, EveryImageTheScenesReadIsOneOfTheCataloguesImagePaths) {
+  const auto empty =
+      std::filesystem::temp_directory_path() / ("orvanta-read-paths-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(empty);
+  std::set<std::string> read;
+  {
+    testing_support::AppHarness h({.assets = empty});
+    for (const auto& name : h.runtime().scenes().names()) h.goTo(name);
+    const std::string missing = "missing image: ";
+    for (const auto& line : h.diagnostics()) {
+      if (line.starts_with(missing)) read.insert(line.substr(missing.size()));
+    }
+  }
+  std::filesystem::remove_all(empty);
+
+  std::set<std::string> listed;
+  const auto scenes = app::catalogueJson().at("scenes");
+  for (const auto& [name, scene] : scenes.items()) {
+    for (const auto& path : scene.at("imagePaths")) listed.insert(path.get<std::string>());
+  }
+  EXPECT_EQ(read, listed);
 }
 
 TEST(Smoke, TheAssetCheckPassesTheDemoContentPackButForTheCaptionFont) {

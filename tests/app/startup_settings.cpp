@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "app/config/SettingsReader.h"
 #include "support/AppHarness.h"
 
 using testing_support::AppHarness;
@@ -54,6 +57,45 @@ TEST(StartupSettings, AMissingSettingIsNamedOnStderrAndReadsAsEmpty) {
   AppHarness h({.start = false, .settings = {{"storePageURL", nullptr}}});
   EXPECT_EQ(h.ctx().settings.storePageURL, "");
   EXPECT_EQ(linesNaming(h.diagnostics(), "storePageURL"), 1);
+}
+
+TEST(StartupSettings, AKeyTheAppDoesNotReadGetsOneLineAndTheAppGoesOn) {
+  struct Case {
+    nlohmann::json settings;
+    std::string named;  // empty: no line
+  };
+  const std::vector<Case> cases = {
+      {{{"rewardedVideo.rewardAmount", 50}, {"adSimulation.delayMs", 10}}, ""},
+      {{{"rewardedVideo", {{"rewardAmount", 50}}}}, "\"rewardedVideo.rewardAmount\""},
+      {{{"storePageUrl", "https://example.org"}}, "\"storePageUrl\""},
+  };
+  for (const Case& c : cases) {
+    AppHarness h({.settings = c.settings});
+    EXPECT_EQ(linesNaming(h.diagnostics(), "setting"), c.named.empty() ? 0 : 1) << c.settings;
+    if (!c.named.empty()) {
+      EXPECT_EQ(linesNaming(h.diagnostics(), c.named), 1) << c.settings;
+    }
+    h.driver().wait(7000);
+    EXPECT_EQ(h.scene(), "welcomeScreen/screen_first") << c.settings;
+  }
+}
+
+// The README's table of settings is what a user has to go on: it lists every key the app reads
+// and no other.
+TEST(StartupSettings, TheReadmeListsEveryKeyTheAppReads) {
+  std::ifstream in(std::string(ORVANTA_SOURCE_DIR) + "/README.md");
+  ASSERT_TRUE(in);
+  std::vector<std::string> listed;
+  bool inSection = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("## ")) inSection = line == "## Settings";
+    if (!inSection || !line.starts_with("| `")) continue;
+    listed.push_back(line.substr(3, line.find('`', 3) - 3));
+  }
+  auto known = app::knownSettings();
+  std::sort(listed.begin(), listed.end());
+  std::sort(known.begin(), known.end());
+  EXPECT_EQ(listed, known);
 }
 
 }  // namespace

@@ -88,6 +88,28 @@ TEST(Settings, AMissingOrIllTypedSettingIsNamedInOneLineOnlyOnce) {
   }
 }
 
+TEST(Settings, ANameNothingReadsGetsOneLineNamingItAndTheFileAndANestedOneSaysHowToWriteIt) {
+  fs::path file = writeTemp("unknown.json", R"({"known": 1, "a.b": 2, "knwon": 3, "x": {"y": 4},
+                                                "a": {"b": 50, "c": 1}})");
+  Settings::LoadError error;
+  auto settings = Settings::fromFile(file, &error);
+  fs::remove(file);
+  ASSERT_TRUE(settings) << error.message;
+  std::vector<std::string> lines;
+  settings->setDiagnostics([&](const std::string& l) { lines.push_back(l); });
+  settings->reportUnknown({"known", "a.b", "a.c"});
+
+  ASSERT_EQ(lines.size(), 3u);
+  for (const auto& l : lines) EXPECT_TRUE(mentions(l, file.string())) << l;
+  EXPECT_TRUE(mentions(lines[0], "setting \"a\" is not one the app reads")) << lines[0];
+  EXPECT_TRUE(mentions(lines[0], "not nested")) << lines[0];
+  EXPECT_TRUE(mentions(lines[0], "\"a.b\", \"a.c\"")) << lines[0];
+  EXPECT_TRUE(mentions(lines[1], "setting \"knwon\" is not one the app reads")) << lines[1];
+  // No known name starts with "x.": its object is an unknown name like any other.
+  EXPECT_TRUE(mentions(lines[2], "setting \"x\" is not one the app reads")) << lines[2];
+  EXPECT_FALSE(mentions(lines[2], "nested")) << lines[2];
+}
+
 TEST(Settings, ASecretsValueNeverAppearsInAnyMessage) {
   const std::string secret = "K3y-s3cr3t-ABCDEF";
   // Broken right after the secret: a parser's own message would quote it.

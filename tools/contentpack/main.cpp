@@ -3,8 +3,9 @@
 //
 //   make_content_pack --out DIR
 //
-// Incremental: DIR/.manifest.json remembers what each file was drawn from; files whose
-// parameters did not change are left alone.
+// Incremental: DIR/.manifest.json remembers what each file was drawn from and the stamp of the
+// file written; a file whose parameters did not change and that is still the file written is
+// left alone.
 
 #include <SDL_image.h>
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "Drawings.h"
+#include "FileStamp.h"
 #include "PageLayout.h"
 #include "app/Content.h"
 #include "app/SceneCatalogue.h"
@@ -34,6 +36,8 @@ namespace {
 // Raise when the drawings change, so that every file is drawn again.
 constexpr int drawingVersion = 4;
 const char* const manifestName = ".manifest.json";
+// Where a manifest entry keeps the written file's stamp, beside the parameters.
+const char* const stampKey = "file";
 
 struct Job {
   std::string path;
@@ -43,6 +47,16 @@ struct Job {
   contentpack::PageImagePlan page;
   contentpack::FixedAsset fixed;
 };
+
+// Whether `file` is still what the manifest entry `recorded` says was drawn from `params`.
+bool upToDate(const ordered_json& recorded, const ordered_json& params, const fs::path& file) {
+  if (!recorded.is_object() || !recorded.contains(stampKey)) return false;
+  ordered_json drawnFrom = recorded;
+  drawnFrom.erase(stampKey);
+  if (drawnFrom != params) return false;
+  const ordered_json stamp = contentpack::fileStamp(file);
+  return !stamp.is_null() && stamp == recorded[stampKey];
+}
 
 int usage() {
   std::cerr << "usage: make_content_pack --out DIR" << std::endl;
@@ -160,8 +174,7 @@ int main(int argc, char** argv) {
   std::vector<char> isTodo(jobs.size(), 0);
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     auto it = previous.find(jobs[i].path);
-    std::error_code ec;
-    if (it == previous.end() || *it != jobs[i].params || !fs::exists(out / jobs[i].path, ec)) {
+    if (it == previous.end() || !upToDate(*it, jobs[i].params, out / jobs[i].path)) {
       todo.push_back(&jobs[i]);
       isTodo[i] = 1;
     }
@@ -205,8 +218,13 @@ int main(int argc, char** argv) {
   int fresh = 0;
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     const Job& job = jobs[i];
-    if (!isTodo[i] || written[i]) files[job.path] = job.params;
-    if (written[i]) ++fresh;
+    if (written[i]) {
+      files[job.path] = job.params;
+      files[job.path][stampKey] = contentpack::fileStamp(out / job.path);
+      ++fresh;
+    } else if (!isTodo[i]) {
+      files[job.path] = previous[job.path];
+    }
   }
   std::string manifestError;
   if (!store.save({{"files", files}}, manifestName, &manifestError)) {
@@ -220,16 +238,24 @@ int main(int argc, char** argv) {
   std::cout << "content pack: " << jobs.size() << " images in " << out.string() << " (" << fresh
             << " drawn, " << jobs.size() - todo.size() << " unchanged";
   std::cout << ") in " << ms << " ms" << std::endl;
-  // Not an error: the table's offsets put these images closer than their heights. Said only
-  // when this run drew them, so that a build with nothing to redraw stays quiet.
+  // Said in words that do not read as a fault, since it is none, and only when this run drew
+  // those pages, so that a build with nothing to redraw stays quiet.
   std::set<std::string> drawnPages;
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     if (written[i] && jobs[i].kind == Job::Kind::page) drawnPages.insert(jobs[i].origin);
   }
+  std::vector<std::string> overlapping;
   for (const auto& name : overlappingPages) {
-    if (drawnPages.count(name) == 0) continue;
-    std::cout << "content pack: the images of " << name
-              << " overlap where the table places them close" << std::endl;
+    if (drawnPages.count(name) > 0) overlapping.push_back(name);
+  }
+  if (!overlapping.empty()) {
+    std::cout << "content pack: on ";
+    for (std::size_t i = 0; i < overlapping.size(); ++i) {
+      std::cout << (i == 0 ? "" : i + 1 == overlapping.size() ? " and " : ", ") << overlapping[i];
+    }
+    std::cout << " the table puts an image's centre so close below the one above that their"
+                 " placeholders overlap; that is how those pages are laid out, not a fault"
+              << std::endl;
   }
   return errors.empty() ? 0 : 1;
 }

@@ -2,7 +2,38 @@
 
 #include <cctype>
 
+#include "platform/services/SimulatedOverlay.h"
+
 namespace app {
+
+namespace {
+
+// The app's own settings that read as text, in the order they are read.
+struct TextSetting {
+  const char* name;
+  std::string AppSettings::*field;
+};
+const TextSetting textSettings[] = {
+    {"appIDStartup", &AppSettings::appIDStartup},
+    {"placementIDBanner", &AppSettings::placementIDBanner},
+    {"appIDChapter", &AppSettings::appIDChapter},
+    {"placementIDChapter", &AppSettings::placementIDChapter},
+    {"storePageURL", &AppSettings::storePageURL},
+    {"socialPageURL", &AppSettings::socialPageURL},
+    {"microBlogPageURL", &AppSettings::microBlogPageURL},
+    {"contactEmail", &AppSettings::contactEmail},
+};
+
+}  // namespace
+
+std::vector<std::string> knownSettings() {
+  std::vector<std::string> names;
+  for (const TextSetting& t : textSettings) names.emplace_back(t.name);
+  names.emplace_back(rewardedKeySetting);
+  // main runs the local simulations, whose settings share the file.
+  for (const char* name : platform::simulationSettings) names.emplace_back(name);
+  return names;
+}
 
 bool isWellFormedRewardedKey(const std::string& key) {
   if (key.size() != 86) return false;
@@ -17,12 +48,8 @@ bool isWellFormedRewardedKey(const std::string& key) {
 
 AppSettings readAppSettings(platform::Settings& settings, platform::Console& console) {
   settings.markSecret(rewardedKeySetting);
-  auto text = [&](const char* name) { return settings.string(name).value_or(""); };
   AppSettings s;
-  s.appIDStartup = text("appIDStartup");
-  s.placementIDBanner = text("placementIDBanner");
-  s.appIDChapter = text("appIDChapter");
-  s.placementIDChapter = text("placementIDChapter");
+  for (const TextSetting& t : textSettings) s.*t.field = settings.string(t.name).value_or("");
   if (auto key = settings.string(rewardedKeySetting)) {
     if (isWellFormedRewardedKey(*key)) {
       s.sdkKeyRewarded = std::move(*key);
@@ -34,10 +61,7 @@ AppSettings readAppSettings(platform::Settings& settings, platform::Console& con
       console.diagnostic(line);
     }
   }
-  s.storePageURL = text("storePageURL");
-  s.socialPageURL = text("socialPageURL");
-  s.microBlogPageURL = text("microBlogPageURL");
-  s.contactEmail = text("contactEmail");
+  settings.reportUnknown(knownSettings());
   return s;
 }
 

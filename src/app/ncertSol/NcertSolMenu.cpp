@@ -5,6 +5,7 @@ namespace app {
 MenuScene ncertSolMenu() {
   MenuScene menu;
   menu.sceneName = "ncertSol/ncertSol";
+  menu.openedBy = "NCERT Solutions";
   menu.backTarget = "menu";
   menu.scrollArea = ScrollArea{
       .left = 0, .topPadding = 0, .bottomPadding = 0, .friction = defaultFriction, .bounce = true};

@@ -15,6 +15,7 @@ MenuScene subjectMenu(const std::string& sceneName) {
 
 MenuScene historyMenu() {
   MenuScene menu = subjectMenu("ncertSol/history");
+  menu.openedBy = "History";
   // clang-format off
   menu.entries = {
   //        name       caption                                 size left top  width height targetScene
@@ -30,6 +31,7 @@ MenuScene historyMenu() {
 
 MenuScene politicalScienceMenu() {
   MenuScene menu = subjectMenu("ncertSol/politicalScience");
+  menu.openedBy = "Political Science";
   // clang-format off
   menu.entries = {
   //        name       caption                         size left top  width height targetScene
@@ -44,6 +46,7 @@ MenuScene politicalScienceMenu() {
 
 MenuScene geographyMenu() {
   MenuScene menu = subjectMenu("ncertSol/geography");
+  menu.openedBy = "Geography";
   menu.pointsLabel = PointsLabelPlacement::besideBack;
   menu.notEnoughNote = NoteStyle::onFooter;
 
@@ -61,6 +64,7 @@ MenuScene geographyMenu() {
 
 MenuScene economicsMenu() {
   MenuScene menu = subjectMenu("ncertSol/economics");
+  menu.openedBy = "Economics";
   // clang-format off
   menu.entries = {
   //        name       caption                            size left top  width height targetScene

@@ -7,6 +7,7 @@ namespace app {
 
 MenuScene economicsMenu() {
   MenuScene menu = subjectMenu("questionbank/economics");
+  menu.openedBy = "Economics";
 
   // clang-format off
   menu.entries = entriesByRule(menu.sceneName, {.left = 30, .width = 710}, {

@@ -7,6 +7,7 @@ namespace app {
 
 MenuScene geographyMenu() {
   MenuScene menu = subjectMenu("questionbank/geography");
+  menu.openedBy = "Geography";
   menu.pointsLabel = PointsLabelPlacement::besideBack;
   menu.notEnoughNote = NoteStyle::onFooter;
   menu.reloadsProfile = true;

@@ -6,6 +6,7 @@ namespace app {
 
 MenuScene historyMenu() {
   MenuScene menu = subjectMenu("questionbank/history");
+  menu.openedBy = "History";
   menu.pointsLabel = PointsLabelPlacement::besideBack;
   menu.notEnoughNote = NoteStyle::belowList;
   menu.reloadsProfile = true;

@@ -7,6 +7,7 @@ namespace app {
 
 MenuScene politicalScienceMenu() {
   MenuScene menu = subjectMenu("questionbank/politicalScience");
+  menu.openedBy = "Political Science";
   menu.pointsLabel = PointsLabelPlacement::besideBack;
   menu.notEnoughNote = NoteStyle::belowList;
   menu.reloadsProfile = true;

@@ -5,6 +5,7 @@ namespace app {
 MenuScene questionBankMenu() {
   MenuScene menu;
   menu.sceneName = "questionbank/questionBank";
+  menu.openedBy = "Question Bank";
   menu.backTarget = "menu";
   menu.scrollArea = ScrollArea{
       .left = 0, .topPadding = 0, .bottomPadding = 0, .friction = defaultFriction, .bounce = true};

@@ -19,6 +19,7 @@ MenuScene standingMenu(std::string sceneName, std::string backTarget) {
 
 MenuScene sectionMenu() {
   MenuScene menu = standingMenu("samplePaper/samplePaper", "menu");
+  menu.openedBy = "Sample papers";
   menu.pointsLabel = PointsLabelPlacement::besideBack;
   menu.notEnoughNote = NoteStyle::belowList;
   // clang-format off
@@ -33,6 +34,7 @@ MenuScene sectionMenu() {
 
 MenuScene questionPapersMenu() {
   MenuScene menu = standingMenu("samplePaper/quest", "samplePaper/samplePaper");
+  menu.openedBy = "Sample Question Papers";
   menu.pointsLabel = PointsLabelPlacement::besideBack;
   menu.notEnoughNote = NoteStyle::belowList;
   menu.showLine = "Hey";
@@ -49,6 +51,7 @@ MenuScene questionPapersMenu() {
 
 MenuScene solutionsMenu() {
   MenuScene menu = standingMenu("samplePaper/sol", "samplePaper/samplePaper");
+  menu.openedBy = "Sample Papers Solutions";
   menu.reloadsProfile = true;
   // clang-format off
   menu.entries = entriesByRule(menu.sceneName, standingRule, {

@@ -82,6 +82,7 @@ nlohmann::ordered_json describeMenu(const MenuScene& menu) {
   }
   return {{"kind", "menu"},
           {"backTarget", orNull(menu.backTarget)},
+          {"openedBy", menu.openedBy.empty() ? nullptr : nlohmann::ordered_json(menu.openedBy)},
           {"entries", entries},
           {"images", nlohmann::ordered_json::array()},
           {"scrollArea", menu.scrollArea ? scrollAreaJson(*menu.scrollArea) : nullptr},

@@ -78,6 +78,9 @@ enum class ScrollOrder {
 struct MenuScene {
   std::string sceneName;
   std::optional<std::string> backTarget;  // none on the home menu
+  // The caption of the entry that opens it (two lines joined by " / "), written beside the
+  // menu's own values so that a reader can check it against the entry; empty on the home menu.
+  std::string openedBy;
   std::vector<MenuEntry> entries;
   std::optional<ScrollArea> scrollArea;  // none: entries stand on the screen, one handler each
   std::optional<PointsLabelPlacement> pointsLabel;

@@ -72,7 +72,7 @@ class LocalAdService::Client : public AdClient, public std::enable_shared_from_t
 
 void LocalAdService::bind(Runtime& runtime) {
   runtime_ = &runtime;
-  delayMs_ = simulationTime(runtime.settings(), "adSimulation.delayMs", defaultDelayMs);
+  delayMs_ = simulationTime(runtime.settings(), simulationDelaySetting, defaultDelayMs);
 }
 
 std::shared_ptr<AdClient> LocalAdService::init(const std::string& /*appId*/, Listener listener) {

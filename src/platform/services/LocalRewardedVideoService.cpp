@@ -56,11 +56,11 @@ LocalRewardedVideoService::LocalRewardedVideoService() : log_(&std::clog) {}
 void LocalRewardedVideoService::bind(Runtime& runtime) {
   runtime_ = &runtime;
   const Settings& s = runtime.settings();
-  delayMs_ = simulationTime(s, "adSimulation.delayMs", defaultDelayMs);
-  durationMs_ = simulationTime(s, "rewardedVideo.durationMs", defaultDurationMs);
-  rewardAmount_ = simulationSetting(s, "rewardedVideo.rewardAmount", defaultRewardAmount);
-  if (s.has("rewardedVideo.rewardCurrency")) {
-    rewardCurrency_ = s.string("rewardedVideo.rewardCurrency").value_or(defaultRewardCurrency);
+  delayMs_ = simulationTime(s, simulationDelaySetting, defaultDelayMs);
+  durationMs_ = simulationTime(s, videoDurationSetting, defaultDurationMs);
+  rewardAmount_ = simulationSetting(s, rewardAmountSetting, defaultRewardAmount);
+  if (s.has(rewardCurrencySetting)) {
+    rewardCurrency_ = s.string(rewardCurrencySetting).value_or(defaultRewardCurrency);
   }
 }
 

@@ -94,6 +94,26 @@ void Settings::complain(const std::string& name, const std::string& what) const 
   }
 }
 
+void Settings::reportUnknown(const std::vector<std::string>& known) const {
+  const std::set<std::string> names(known.begin(), known.end());
+  for (const auto& [name, value] : values_.items()) {
+    if (names.count(name) > 0) continue;
+    const std::string prefix = name + ".";
+    const bool isPrefix = std::any_of(known.begin(), known.end(),
+                                      [&](const std::string& k) { return k.starts_with(prefix); });
+    if (!value.is_object() || !isPrefix) {
+      complain(name, "is not one the app reads; ignored");
+      continue;
+    }
+    std::string flat;
+    for (const auto& [inner, innerValue] : value.items()) {
+      flat += std::string(flat.empty() ? "" : ", ") + "\"" + prefix + inner + "\"";
+    }
+    complain(name, "is not one the app reads; ignored: settings are not nested, write " +
+                       (flat.empty() ? std::string("its values") : flat) + " at the top level");
+  }
+}
+
 std::optional<std::string> Settings::string(const std::string& name) const {
   auto it = values_.find(name);
   if (it == values_.end()) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -37,6 +38,12 @@ class Settings {
   // As number, and a value above max is malformed too.
   std::optional<double> number(const std::string& name, double max) const;
   std::optional<bool> boolean(const std::string& name) const;
+
+  // Writes one line for each name in the file that is not in `known`, naming it and the file;
+  // nothing reads it, so a mistyped name would otherwise go unnoticed. Names are not nested: an
+  // object under "a", where "a.b" is known, is such a name too, and its line says how to write
+  // its values.
+  void reportUnknown(const std::vector<std::string>& known) const;
 
   const std::filesystem::path& source() const { return source_; }
   // Where the complaints go; std::cerr by default (the app routes them to its console's

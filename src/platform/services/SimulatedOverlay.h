@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,14 @@ class SimulatedOverlay {
   std::shared_ptr<TextObject> detail_;
   CloseHandler onClose_;
 };
+
+// The settings the local simulations read; an app that runs them reads these names as well.
+inline constexpr const char* simulationDelaySetting = "adSimulation.delayMs";
+inline constexpr const char* videoDurationSetting = "rewardedVideo.durationMs";
+inline constexpr const char* rewardAmountSetting = "rewardedVideo.rewardAmount";
+inline constexpr const char* rewardCurrencySetting = "rewardedVideo.rewardCurrency";
+inline constexpr std::array<const char*, 4> simulationSettings = {
+    simulationDelaySetting, videoDurationSetting, rewardAmountSetting, rewardCurrencySetting};
 
 // A number from the settings, or the fallback when the setting is absent (silently) or
 // ill-typed (the settings write their one line). Never negative.

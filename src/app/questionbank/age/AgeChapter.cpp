@@ -8,6 +8,7 @@ namespace {
 
 MenuScene ageMenu() {
   MenuScene menu = chapterMenu("questionbank/age/age", "questionbank/history", -100);
+  menu.openedBy = "The Age of Industrialisation";
   menu.mergedNotice = true;
 
   // clang-format off

@@ -10,6 +10,7 @@ namespace {
 MenuScene agricultureMenu() {
   MenuScene menu =
       chapterMenu("questionbank/agriculture/agriculture", "questionbank/geography", -150);
+  menu.openedBy = "Agriculture";
   menu.pointsLabel = PointsLabelPlacement::besideBack;
   menu.notEnoughNote = NoteStyle::onFooter;
 

@@ -11,6 +11,7 @@ namespace {
 MenuScene democracyMenu() {
   MenuScene menu =
       chapterMenu("questionbank/democracy/democracy", "questionbank/politicalScience", -150);
+  menu.openedBy = "Democracy and Diversity";
   menu.pointsLabel = PointsLabelPlacement::besideBack;
   menu.notEnoughNote = NoteStyle::onFooter;
   menu.reloadsProfile = true;

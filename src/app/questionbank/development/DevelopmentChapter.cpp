@@ -11,6 +11,7 @@ constexpr const char* menuName = "questionbank/development/development";
 
 MenuScene developmentMenu() {
   MenuScene menu = chapterMenu(menuName, "questionbank/economics", -150);
+  menu.openedBy = "Development";
   menu.pointsLabel = PointsLabelPlacement::besideBack;
   menu.notEnoughNote = NoteStyle::onFooter;
 

@@ -11,6 +11,7 @@ namespace {
 MenuScene federalismMenu() {
   MenuScene menu =
       chapterMenu("questionbank/federalism/federalism", "questionbank/politicalScience", -100);
+  menu.openedBy = "Federalism";
 
   // clang-format off
   menu.entries = entriesByRule(menu.sceneName, {}, {

@@ -9,6 +9,7 @@ namespace {
 
 MenuScene forestsMenu() {
   MenuScene menu = chapterMenu("questionbank/forests/forests", "questionbank/geography", 0);
+  menu.openedBy = "Forest and Wildlife Resources";
 
   // clang-format off
   menu.entries = entriesByRule(menu.sceneName, {}, {

@@ -16,6 +16,7 @@ Differing topicEntries() {
 
 MenuScene genderMenu() {
   MenuScene menu = chapterMenu("questionbank/gender/gender", "questionbank/politicalScience", -150);
+  menu.openedBy = "Gender, Religion and Caste";
 
   // clang-format off
   menu.entries = entriesByRule(menu.sceneName, {}, {

@@ -8,6 +8,7 @@ namespace {
 
 MenuScene novelsMenu() {
   MenuScene menu = chapterMenu("questionbank/novels/novels", "questionbank/history", -150);
+  menu.openedBy = "Novels, Society and History";
   menu.scrollOrder = ScrollOrder::oneMarkAfterTopics;
 
   // Two levels: the numbered sections (button1, 8, 12, 16, 18) and their indented sub-topics;

@@ -11,6 +11,7 @@ namespace {
 MenuScene powerSharingMenu() {
   MenuScene menu =
       chapterMenu("questionbank/powerSharing/powerSharing", "questionbank/politicalScience", -100);
+  menu.openedBy = "Power Sharing";
 
   // clang-format off
   menu.entries = entriesByRule(menu.sceneName, {}, {

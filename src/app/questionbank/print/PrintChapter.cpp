@@ -8,6 +8,7 @@ namespace {
 
 MenuScene printMenu() {
   MenuScene menu = chapterMenu("questionbank/print/print", "questionbank/history", -100);
+  menu.openedBy = "Print Culture and the Modern World";
   menu.mergedNotice = true;
 
   // clang-format off

@@ -9,6 +9,7 @@ namespace {
 
 MenuScene resourcesMenu() {
   MenuScene menu = chapterMenu("questionbank/resources/resources", "questionbank/geography", -150);
+  menu.openedBy = "Resources and Development";
 
   // clang-format off
   menu.entries = entriesByRule(menu.sceneName, {}, {

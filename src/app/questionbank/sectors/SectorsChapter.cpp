@@ -11,6 +11,7 @@ constexpr const char* menuName = "questionbank/sectors/sectors";
 
 MenuScene sectorsMenu() {
   MenuScene menu = chapterMenu(menuName, "questionbank/economics", -150);
+  menu.openedBy = "Sectors of the Indian Economy";
   menu.pointsLabel = PointsLabelPlacement::besideBack;
   menu.notEnoughNote = NoteStyle::onFooter;
 

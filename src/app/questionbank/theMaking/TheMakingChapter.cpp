@@ -8,6 +8,7 @@ namespace {
 
 MenuScene theMakingMenu() {
   MenuScene menu = chapterMenu("questionbank/theMaking/theMaking", "questionbank/history", -150);
+  menu.openedBy = "The Making of a Global World";
   menu.reloadsProfile = true;
   menu.frameFromStartupValues = true;
   menu.scrollOrder = ScrollOrder::oneMarkAfterTopics;

@@ -9,6 +9,7 @@ namespace {
 
 MenuScene waterMenu() {
   MenuScene menu = chapterMenu("questionbank/water/water", "questionbank/geography", -150);
+  menu.openedBy = "Water Resources";
 
   // clang-format off
   menu.entries = entriesByRule(menu.sceneName, {}, {

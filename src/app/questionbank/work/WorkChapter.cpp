@@ -8,6 +8,7 @@ namespace {
 
 MenuScene workMenu() {
   MenuScene menu = chapterMenu("questionbank/work/work", "questionbank/history", -150);
+  menu.openedBy = "Work, Life and Leisure";
   menu.mergedNotice = true;
 
   // clang-format off

@@ -7,8 +7,8 @@ namespace platform::sdl {
 
 // Past these an image is refused from its header: decoding it would take gigabytes and
 // seconds, and no page needs it. A decoded image is held once, at 4 bytes a pixel: at 24
-// megapixels that is 96 MB, and the renderer's tiles of it on a tall phone screen take as much
-// again, which keeps the app within 256 MB while the page is shown.
+// megapixels (24 x 2^20) that is 96 MB. This bounds one image, not a page: a page of several
+// images at the limit holds each near the screen decoded, and the tiles drawn from them too.
 inline constexpr int maxImageSide = 16384;
 inline constexpr long long maxImagePixels = 24LL * 1024 * 1024;
 
