@@ -14,6 +14,7 @@
 #include "app/shared/UserProfile.h"
 #include "platform/services/Console.h"
 #include "platform/services/JsonStore.h"
+#include "platform/services/OrderedJsonParse.h"
 
 namespace fs = std::filesystem;
 
@@ -35,9 +36,22 @@ void require(bool ok) {
   if (!ok) std::abort();
 }
 
+std::string outcome(nlohmann::ordered_json (*parse)(const std::string&), const std::string& text) {
+  try {
+    return parse(text).dump();
+  } catch (const nlohmann::json::exception& e) {
+    return std::string("error: ") + e.what();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The store's own parse gives what the library's ordered parse gives, or fails as it does.
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  require(outcome(platform::parseOrderedJson, text) ==
+          outcome([](const std::string& t) { return nlohmann::ordered_json::parse(t); }, text));
+
   const fs::path& dir = workDir();
   std::error_code ec;
   fs::remove_all(dir, ec);

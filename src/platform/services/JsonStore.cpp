@@ -14,6 +14,7 @@
 
 #include "platform/services/DurableFiles.h"
 #include "platform/services/JsonText.h"
+#include "platform/services/OrderedJsonParse.h"
 #include "platform/services/RegularFile.h"
 
 namespace fs = std::filesystem;
@@ -120,7 +121,7 @@ JsonStore::LoadResult JsonStore::load(const std::string& fileName) const {
   }
   nlohmann::ordered_json table;
   try {
-    table = nlohmann::ordered_json::parse(text);
+    table = parseOrderedJson(text);
   } catch (const nlohmann::json::parse_error& e) {
     return Unusable{std::string("is not valid JSON: ") + e.what()};
   } catch (const nlohmann::json::exception& e) {
