@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <variant>
 
 #include "app/shared/ProfileStore.h"
 #include "app/shared/UserProfile.h"
@@ -76,6 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       require(back.has_value());
       require(back->json() == profile->json());
       require(back->points() == profile->points());
+      // The store gives back what it wrote without reading it: one that never saw it reads it.
+      const auto fresh = platform::JsonStore(dir).load(app::profileFileName);
+      const auto* table = std::get_if<platform::JsonStore::Loaded>(&fresh);
+      require(table && table->table == profile->json());
     }
   }
   fs::remove_all(dir, ec);

@@ -113,9 +113,11 @@ JsonStore::LoadResult JsonStore::load(const std::string& fileName) const {
   if (status.type() == fs::file_type::not_found) return Absent{};
   if (ec) return Unusable{"cannot be read: " + ec.message()};
   std::string why;
-  const auto read = readRegularFile(path, maxFileBytes, &why);
+  auto read = readRegularFile(path, maxFileBytes, &why);
   if (!read) return Unusable{why};
-  const std::string& text = *read;
+  std::string& text = *read;
+  const auto known = known_.find(fileName);
+  if (known != known_.end() && known->second.text == text) return Loaded{known->second.table};
   if (nestingDepth(text) > maxDepth) {
     return Unusable{"is nested deeper than " + std::to_string(maxDepth) + " levels"};
   }
@@ -131,6 +133,7 @@ JsonStore::LoadResult JsonStore::load(const std::string& fileName) const {
   if (!table.is_object()) {
     return Unusable{std::string("holds JSON but not an object (it is ") + table.type_name() + ")"};
   }
+  known_[fileName] = Known{std::move(text), table};
   return Loaded{std::move(table)};
 }
 
@@ -182,6 +185,7 @@ bool JsonStore::save(const nlohmann::ordered_json& table, const std::string& fil
     ::unlink(temp.c_str());
     return false;
   }
+  known_[fileName] = Known{std::move(data), table};
   // The new content is in place, but without the directory flushed the rename may not survive
   // a power cut: the caller hears of it and saves again.
   return durable::syncDirectory(target.parent_path(), error);
