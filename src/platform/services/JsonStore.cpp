@@ -199,8 +199,9 @@ bool JsonStore::canSave(const std::string& fileName, std::string* error) const {
   }
   if (!durable::createDirectories(dir_, error)) return false;
   // Only a file written shows what the folder allows: its permissions say nothing of a
-  // read-only file system, nor of the rights of the superuser.
-  const fs::path temp = temporaryFor(resolvedTarget(pathOf(fileName)));
+  // read-only file system, nor of the rights of the superuser. The trial is the folder's own,
+  // even when the file is a link: what the link names is the load's to judge.
+  const fs::path temp = temporaryFor(pathOf(fileName));
   int fd;
   do {
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
