@@ -14,6 +14,7 @@
 #include "BenchAssets.h"
 #include "BenchWorld.h"
 #include "Floor.h"
+#include "ProfileLoad.h"
 #include "SceneWalks.h"
 #include "Scrolling.h"
 #include "TapToTransition.h"
@@ -64,9 +65,24 @@ void printAppWindowRows(const std::filesystem::path& assets) {
   std::printf("\n");
 }
 
+void printProfileRows() {
+  std::printf(
+      "\nloading user.json:\n\n| profile | members | bytes | load | read back unchanged | "
+      "the app's start through the splash |\n|---|---|---|---|---|---|\n");
+  for (const auto& p : bench::profileLoads()) {
+    std::printf("| %s | %zu | %zu | %.2f ms | %.2f ms | %.1f ms |\n", p.what.c_str(), p.members,
+                p.bytes, p.load, p.readBack, p.start);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Last, after DIR or alone: only the loading of the profile.
+  if (argc > 1 && std::string(argv[argc - 1]) == "--profile-only") {
+    printProfileRows();
+    return 0;
+  }
   // Last, after DIR or alone: only the app in its window.
   const bool windowOnly = argc > 1 && std::string(argv[argc - 1]) == "--window-only";
   if (windowOnly) --argc;
@@ -177,5 +193,6 @@ int main(int argc, char** argv) {
                 bench::peakMegabytesOf(assets, run, 1536, 2048));
     std::fflush(stdout);
   }
+  printProfileRows();
   return 0;
 }

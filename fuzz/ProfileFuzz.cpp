@@ -9,11 +9,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <variant>
 
 #include "app/shared/ProfileStore.h"
 #include "app/shared/UserProfile.h"
 #include "platform/services/Console.h"
 #include "platform/services/JsonStore.h"
+#include "platform/services/OrderedJsonParse.h"
 
 namespace fs = std::filesystem;
 
@@ -35,9 +37,22 @@ void require(bool ok) {
   if (!ok) std::abort();
 }
 
+std::string outcome(nlohmann::ordered_json (*parse)(const std::string&), const std::string& text) {
+  try {
+    return parse(text).dump();
+  } catch (const nlohmann::json::exception& e) {
+    return std::string("error: ") + e.what();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The store's own parse gives what the library's ordered parse gives, or fails as it does.
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  require(outcome(platform::parseOrderedJson, text) ==
+          outcome([](const std::string& t) { return nlohmann::ordered_json::parse(t); }, text));
+
   const fs::path& dir = workDir();
   std::error_code ec;
   fs::remove_all(dir, ec);
@@ -62,6 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       require(back.has_value());
       require(back->json() == profile->json());
       require(back->points() == profile->points());
+      // The store gives back what it wrote without reading it: one that never saw it reads it.
+      const auto fresh = platform::JsonStore(dir).load(app::profileFileName);
+      const auto* table = std::get_if<platform::JsonStore::Loaded>(&fresh);
+      require(table && table->table == profile->json());
     }
   }
   fs::remove_all(dir, ec);

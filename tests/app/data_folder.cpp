@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/services/FolderLock.h"
 
@@ -36,10 +38,11 @@ class DataFolder : public ::testing::Test {
     int code;
     std::string err;
   };
-  Run run() const {
+  Run run() const { return run(data()); }
+  Run run(const fs::path& folder) const {
     const fs::path err = root_ / "stderr.txt";
     const std::string cmd = std::string(ORVANTA_BUILD_DIR) + "/orvanta --headless --data-dir '" +
-                            data().string() + "' --settings '" + settings().string() +
+                            folder.string() + "' --settings '" + settings().string() +
                             "' </dev/null 2>'" + err.string() + "' >/dev/null";
     const int status = std::system(cmd.c_str());
     std::ifstream in(err);
@@ -74,6 +77,37 @@ TEST_F(DataFolder, StartUpRemovesTheTemporaryFilesOfInterruptedSaves) {
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(data())) ++files;
   EXPECT_EQ(files, 1);
   EXPECT_TRUE(fs::exists(data() / "user.json"));
+}
+
+// Where not even the superuser can create a file, so that the check is seen to refuse when
+// the tests run as root.
+TEST_F(DataFolder, AFolderNoFileCanBeCreatedInIsRefusedEvenForTheSuperuser) {
+  const Run r = run("/proc");
+  EXPECT_EQ(r.code, 2) << r.err;
+  EXPECT_EQ(r.err.rfind("orvanta: the data folder /proc cannot hold the profile: cannot create a "
+                        "file in it: ",
+                        0),
+            0u)
+      << r.err;
+}
+
+// The folder is tried for itself: what a link named user.json points to, here nothing, is
+// judged when the profile is read, as any unreadable profile is.
+TEST_F(DataFolder, ADanglingProfileLinkIsKeptAsideAndANewProfileStarts) {
+  fs::create_symlink(root_ / "gone" / "user.json", data() / "user.json");
+  const Run r = run();
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err.find("data folder"), std::string::npos) << r.err;
+  std::vector<fs::path> kept;
+  for (const auto& e : fs::directory_iterator(data())) {
+    if (e.path().filename() != "user.json") kept.push_back(e.path());
+  }
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(fs::is_symlink(kept[0])) << kept[0];
+  EXPECT_NE(r.err.find("user.json could not be used"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::is_symlink(data() / "user.json"));
+  EXPECT_EQ(nlohmann::json::parse(std::ifstream(data() / "user.json"))["points"], 500);
+  EXPECT_FALSE(fs::exists(root_ / "gone"));
 }
 
 TEST_F(DataFolder, ASettingOutOfRangeStopsTheStartWithItsMessageAndCodeTwo) {

@@ -183,6 +183,33 @@ TEST_F(ProfileStoreTest, AHostileFileIsKeptAsideWithOneLineAndANewProfileStarts)
   }
 }
 
+TEST_F(ProfileStoreTest, AFileThatBecameUnusableDuringTheRunIsKeptAsideBeforeTheNextSave) {
+  writeFile(root_ / "user.json", R"({"points": 900, "theme": "dark"})");
+  platform::JsonStore store(root_);
+  ProfileStore profiles(store, console_);
+  auto p = profiles.load();
+  ASSERT_TRUE(p.has_value());
+  const std::string broken = R"({"points": 9)";  // another program, stopped half way
+  writeFile(root_ / "user.json", broken);
+
+  p->setPoints(800);
+  ASSERT_TRUE(profiles.save(*p));
+  p->setPoints(700);
+  ASSERT_TRUE(profiles.save(*p));
+  std::vector<fs::path> kept;
+  for (const auto& f : filesIn(root_)) {
+    if (f.filename() != "user.json") kept.push_back(f);
+  }
+  ASSERT_EQ(kept.size(), 1u) << "kept once, before the first save";
+  EXPECT_EQ(kept[0].filename().string().rfind("user.json.unusable-", 0), 0u) << kept[0];
+  EXPECT_EQ(readFile(kept[0]), broken);
+  EXPECT_EQ(ordered_json::parse(readFile(root_ / "user.json")).dump(),
+            R"({"points":700,"theme":"dark"})");
+  ASSERT_EQ(console_.diagnostics().size(), 1u);
+  EXPECT_NE(console_.diagnostics()[0].find(kept[0].string()), std::string::npos)
+      << console_.diagnostics()[0];
+}
+
 TEST_F(ProfileStoreTest, AValueOfTheWrongTypeIsKeptAsideBeforeTheFirstSaveThatReplacesIt) {
   const std::string stored = R"({"points": "1000", "isWorkEnabled": "yes", "isSolEnabled": true})";
   writeFile(root_ / "user.json", stored);

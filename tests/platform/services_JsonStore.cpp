@@ -194,6 +194,25 @@ TEST_F(JsonStoreTest, ASaveReplacesTheFileCreatesTheDirectoryAndLeavesNoTemporar
   EXPECT_EQ(files, 1);
 }
 
+// The store gives a file it read or wrote before without parsing it again: a change by another
+// program, even one that keeps the size, must still be seen.
+TEST_F(JsonStoreTest, AFileRewrittenSinceItWasSavedOrLoadedIsReadAnew) {
+  JsonStore store(dir_);
+  const auto points = [&] {
+    auto loaded = store.load("user.json");
+    EXPECT_TRUE(std::holds_alternative<JsonStore::Loaded>(loaded));
+    return std::get<JsonStore::Loaded>(loaded).table.value("points", -1);
+  };
+  ASSERT_TRUE(store.save({{"points", 2}}, "user.json"));
+  std::string text = read(dir_ / "user.json");
+  text[text.find('2')] = '3';
+  write("user.json", text);
+  EXPECT_EQ(points(), 3) << "after a save";
+  text[text.find('3')] = '4';
+  write("user.json", text);
+  EXPECT_EQ(points(), 4) << "after a load";
+}
+
 TEST_F(JsonStoreTest, ASaveInterruptedWhileWritingLeavesTheOldFileWhole) {
   JsonStore store(dir_);
   const std::string old = R"({"points": 10})";

@@ -80,12 +80,31 @@ bool ProfileStore::keepMistypedCopy(const UserProfile& profile, const std::strin
   return true;
 }
 
+// Another program may have written the file since the app read it: one the app cannot use is
+// moved aside first, as at start, and never saved over.
+bool ProfileStore::setAsideIfUnusable(const std::string& fileName, std::string& error) {
+  const auto now = store_.load(fileName);
+  const auto* unusable = std::get_if<platform::JsonStore::Unusable>(&now);
+  if (!unusable) return true;
+  const auto keptAs = store_.setAside(fileName, "unusable");
+  if (keptAs.empty()) {
+    error = "it can no longer be used (" + unusable->reason + ") and could not be moved aside";
+    return false;
+  }
+  // The values they came from were written over already, by the other program.
+  mistyped_.erase(fileName);
+  console_.diagnostic(fileName + " could no longer be used (" + unusable->reason +
+                      "); kept it as " + keptAs.string() + " before saving the profile");
+  return true;
+}
+
 bool ProfileStore::write(const UserProfile& profile, const std::string& fileName,
                          std::string& error) {
   if (guarded_.count(fileName) > 0) {
     error = "an unusable file there is kept untouched";
     return false;
   }
+  if (!setAsideIfUnusable(fileName, error)) return false;
   if (!keepMistypedCopy(profile, fileName, error)) return false;
   return store_.save(profile.json(), fileName, &error);
 }

@@ -28,7 +28,8 @@ inline constexpr const char* profileFileName = "user.json";
 //   writes one stderr line (once until a save succeeds again) and, once attached to a loop,
 //   tells the student once a run through an alert and retries on its own with a growing
 //   delay; the store's end tries once more. Callers ignore the result.
-//   An unusable file that could not be moved aside is never saved over.
+//   An unusable file that could not be moved aside is never saved over, nor is one that became
+//   unusable during the run: that one is moved aside first, as at load.
 class ProfileStore {
  public:
   // The first retry after a failed save, and the longest delay between two.
@@ -57,6 +58,7 @@ class ProfileStore {
 
  private:
   bool write(const UserProfile& profile, const std::string& fileName, std::string& error);
+  bool setAsideIfUnusable(const std::string& fileName, std::string& error);
   bool keepMistypedCopy(const UserProfile& profile, const std::string& fileName,
                         std::string& error);
   void failed(const std::string& fileName, const std::string& error);

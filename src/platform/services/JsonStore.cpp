@@ -14,6 +14,7 @@
 
 #include "platform/services/DurableFiles.h"
 #include "platform/services/JsonText.h"
+#include "platform/services/OrderedJsonParse.h"
 #include "platform/services/RegularFile.h"
 
 namespace fs = std::filesystem;
@@ -112,15 +113,17 @@ JsonStore::LoadResult JsonStore::load(const std::string& fileName) const {
   if (status.type() == fs::file_type::not_found) return Absent{};
   if (ec) return Unusable{"cannot be read: " + ec.message()};
   std::string why;
-  const auto read = readRegularFile(path, maxFileBytes, &why);
+  auto read = readRegularFile(path, maxFileBytes, &why);
   if (!read) return Unusable{why};
-  const std::string& text = *read;
+  std::string& text = *read;
+  const auto known = known_.find(fileName);
+  if (known != known_.end() && known->second.text == text) return Loaded{known->second.table};
   if (nestingDepth(text) > maxDepth) {
     return Unusable{"is nested deeper than " + std::to_string(maxDepth) + " levels"};
   }
   nlohmann::ordered_json table;
   try {
-    table = nlohmann::ordered_json::parse(text);
+    table = parseOrderedJson(text);
   } catch (const nlohmann::json::parse_error& e) {
     return Unusable{std::string("is not valid JSON: ") + e.what()};
   } catch (const nlohmann::json::exception& e) {
@@ -130,6 +133,7 @@ JsonStore::LoadResult JsonStore::load(const std::string& fileName) const {
   if (!table.is_object()) {
     return Unusable{std::string("holds JSON but not an object (it is ") + table.type_name() + ")"};
   }
+  known_[fileName] = Known{std::move(text), table};
   return Loaded{std::move(table)};
 }
 
@@ -181,6 +185,7 @@ bool JsonStore::save(const nlohmann::ordered_json& table, const std::string& fil
     ::unlink(temp.c_str());
     return false;
   }
+  known_[fileName] = Known{std::move(data), table};
   // The new content is in place, but without the directory flushed the rename may not survive
   // a power cut: the caller hears of it and saves again.
   return durable::syncDirectory(target.parent_path(), error);
@@ -194,8 +199,9 @@ bool JsonStore::canSave(const std::string& fileName, std::string* error) const {
   }
   if (!durable::createDirectories(dir_, error)) return false;
   // Only a file written shows what the folder allows: its permissions say nothing of a
-  // read-only file system, nor of the rights of the superuser.
-  const fs::path temp = temporaryFor(resolvedTarget(pathOf(fileName)));
+  // read-only file system, nor of the rights of the superuser. The trial is the folder's own,
+  // even when the file is a link: what the link names is the load's to judge.
+  const fs::path temp = temporaryFor(pathOf(fileName));
   int fd;
   do {
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
@@ -32,7 +33,9 @@ class JsonStore {
   const std::filesystem::path& directory() const { return dir_; }
   std::filesystem::path pathOf(const std::string& fileName) const { return dir_ / fileName; }
 
-  // Follows a symlink to the file it names; never blocks on a FIFO or device.
+  // Follows a symlink to the file it names; never blocks on a FIFO or device. A file whose
+  // bytes are those this store last read or wrote under its name gives the table they held
+  // without being parsed again: several scenes read the profile back.
   LoadResult load(const std::string& fileName) const;
   // Atomic: writes a temporary file beside the target, flushes it to disk and renames it over
   // the old file, so an interrupted save leaves the old file whole. Creates the directory when
@@ -57,7 +60,13 @@ class JsonStore {
   static std::filesystem::path defaultDirectory(const std::string& appFolder);
 
  private:
+  struct Known {
+    std::string text;
+    nlohmann::ordered_json table;
+  };
+
   std::filesystem::path dir_;
+  mutable std::map<std::string, Known> known_;  // per file name, its latest bytes and table
 };
 
 }  // namespace platform
