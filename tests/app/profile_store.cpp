@@ -236,6 +236,20 @@ TEST_F(ProfileStoreTest, AValueOfTheWrongTypeIsKeptAsideBeforeTheFirstSaveThatRe
   EXPECT_EQ(console_.diagnostics().size(), 1u) << "the line says where the copy is";
 }
 
+TEST_F(ProfileStoreTest, AFileRemovedDuringTheRunIsSavedAgainThoughItHeldValuesOfTheWrongType) {
+  writeFile(root_ / "user.json", R"({"points": 300, "isWorkEnabled": "yes"})");
+  platform::JsonStore store(root_);
+  ProfileStore profiles(store, console_);
+  auto p = profiles.load();
+  ASSERT_TRUE(p.has_value());
+  fs::remove(root_ / "user.json");
+
+  p->setFlag("isWorkEnabled", true);
+  ASSERT_TRUE(profiles.save(*p)) << "nothing is left to keep a copy of";
+  EXPECT_EQ(ordered_json::parse(readFile(root_ / "user.json")).dump(),
+            R"({"points":300,"isWorkEnabled":true})");
+}
+
 // Records what the store shows the student.
 struct RecordingAlerts : platform::Alerts {
   std::vector<Request> shown;

@@ -84,6 +84,9 @@ bool ProfileStore::keepMistypedCopy(const UserProfile& profile, const std::strin
 // moved aside first, as at start, and never saved over.
 bool ProfileStore::setAsideIfUnusable(const std::string& fileName, std::string& error) {
   const auto now = store_.load(fileName);
+  // A file removed meanwhile leaves nothing to keep a copy of, and waiting for one would stop
+  // every later save.
+  if (std::holds_alternative<platform::JsonStore::Absent>(now)) mistyped_.erase(fileName);
   const auto* unusable = std::get_if<platform::JsonStore::Unusable>(&now);
   if (!unusable) return true;
   const auto keptAs = store_.setAside(fileName, "unusable");
