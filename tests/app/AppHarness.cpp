@@ -9,18 +9,13 @@
 #include "app/config/SettingsReader.h"
 #include "app/main/Startup.h"
 #include "platform/backend/sdl/SdlResources.h"
+#include "support/Files.h"
 
 namespace fs = std::filesystem;
 
 namespace testing_support {
 
 namespace {
-
-fs::path makeTempDir() {
-  std::string pattern = (fs::temp_directory_path() / "orvanta-app-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-  return pattern;
-}
 
 nlohmann::json shippedSettings() {
   std::ifstream in(fs::path(ORVANTA_SOURCE_DIR) / "config" / "settings.json");
@@ -30,7 +25,7 @@ nlohmann::json shippedSettings() {
 
 }  // namespace
 
-AppHarness::AppHarness(AppHarnessOptions o) : dataDir_(makeTempDir()) {
+AppHarness::AppHarness(AppHarnessOptions o) : dataDir_(makeTempDir("orvanta-app-")) {
   if (o.userJson) std::ofstream(dataDir_ / app::profileFileName, std::ios::binary) << *o.userJson;
 
   const auto metrics = platform::ScreenMetrics::forPixels(o.pixelWidth, o.pixelHeight);

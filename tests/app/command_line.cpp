@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/Files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -26,9 +28,7 @@ struct Outcome {
 class CommandLine : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "orvanta-cli-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = testing_support::makeTempDir("orvanta-cli-");
     ASSERT_TRUE(fs::exists(app_)) << app_ << " is not built";
   }
   void TearDown() override {

@@ -20,9 +20,7 @@ namespace {
 class ContentPack : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "orvanta-pack-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = testing_support::makeTempDir("orvanta-pack-");
     fs::copy(fs::path(ORVANTA_BUILD_DIR) / "assets", dir_, fs::copy_options::recursive);
   }
   void TearDown() override {
